@@ -1,0 +1,2 @@
+#include "FormMuunnos.h"
+TFormMuunnos::TFormMuunnos(QWidget *Parent) : QMainWindow(Parent) { }

@@ -1,0 +1,89 @@
+#include "Application.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <stdexcept>
+
+QString ApplicationTitleFor(const QString &ProgramPath)
+{
+    // Both separators: the rule names the directory, whichever way it is written.
+    QString Name = ProgramPath;
+    const qsizetype Slash = std::max(Name.lastIndexOf(u'/'), Name.lastIndexOf(u'\\'));
+    Name = Name.mid(Slash + 1);
+    const qsizetype Dot = Name.indexOf(u'.');
+    if (Dot >= 0)
+        Name.truncate(Dot);
+    return Name.left(1) + Name.mid(1).toLower();
+}
+
+QString ApplicationTitle()
+{
+    return ApplicationTitleFor(QCoreApplication::applicationFilePath());
+}
+
+QString ErrorBoxText(const QString &Message)
+{
+    if (Message.isEmpty() || Message.back() <= u'.')
+        return Message;
+    return Message + u'.';
+}
+
+namespace {
+
+void ShowErrorBox(const QString &Message)
+{
+    QMessageBox Box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(Message),
+                    QMessageBox::Ok);
+    Box.setWindowModality(Qt::ApplicationModal);
+    Box.exec();
+}
+
+TErrorReporter &Reporter()
+{
+    static TErrorReporter Current = ShowErrorBox;
+    return Current;
+}
+
+} // namespace
+
+TErrorReporter SetErrorReporter(TErrorReporter NewReporter)
+{
+    return std::exchange(Reporter(), std::move(NewReporter));
+}
+
+void ReportError(const QString &Message)
+{
+    if (Reporter())
+        Reporter()(Message);
+}
+
+void ReportCurrentException() noexcept
+{
+    // Reporting must not throw in turn: it runs where Qt's dispatch would be crossed.
+    try {
+        try {
+            throw;
+        } catch (const std::exception &E) {
+            ReportError(QString::fromUtf8(E.what()));
+        } catch (...) {
+            ReportError(QStringLiteral("Unknown error"));
+        }
+    } catch (...) {
+    }
+}
+
+void ShowMessage(const QString &Text)
+{
+    QMessageBox Box(QMessageBox::NoIcon, ApplicationTitle(), Text, QMessageBox::Ok);
+    Box.setEscapeButton(QMessageBox::Ok);
+    Box.setWindowModality(Qt::ApplicationModal);
+    if (const QScreen *Screen = QGuiApplication::primaryScreen()) {
+        Box.adjustSize();
+        Box.move(Screen->availableGeometry().center() - Box.rect().center());
+    }
+    Box.exec();
+}

@@ -1,0 +1,37 @@
+// A single-line edit that holds a double and keeps it in step with its text.
+#pragma once
+
+#include "Events.h"
+
+#include <QLineEdit>
+
+class TEditDouble : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TEditDouble(QWidget *Parent = nullptr);
+
+    // The value in force, without looking at the text.
+    double Value() const { return FValue; }
+
+    // Writes V as text unless both V and Value() are non-zero and differ by less than 1e-5
+    // relative to V; this is what ends the echo between two fields that compute each other.
+    // Handlers reached through the text change see the value read back from the new text;
+    // once SetValue returns, Value() is exactly V.
+    virtual void SetValue(double V);
+
+    // Reads the text; a text that is not a number leaves the value as it was.
+    virtual double ParseText();
+
+    // Raised after every change of the text, typed or set, once the value is up to date.
+    const TNotifyEvent &OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
+
+protected:
+    virtual void DoChange();
+
+private:
+    TNotifyEvent FOnChange;
+    double FValue = 0;
+};
