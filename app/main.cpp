@@ -1,9 +1,22 @@
+#include "DoubleSt.h"
 #include "FormMuunnos.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 int main(int argc, char *argv[])
 {
     QApplication Application(argc, argv);
-    TFormMuunnos Form;
-    Form.show();
-    return Application.exec();
+
+    // Qt's own texts (the fields' context menus) in Finnish like the rest, where installed.
+    QTranslator QtTexts;
+    if (QtTexts.load(QStringLiteral("qtbase_fi"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&QtTexts);
+
+    LoadDecimalSeparator();
+    TFormMuunnos FormMuunnos;
+    FormMuunnos.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,228 @@
+// The window as a person meets it: focus, keyboard, menus, the About and error boxes.
+#include "DoubleSt.h"
+#include "FormDriver.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// Answers the next modal box with Key once it is open, remembering what it showed.
+struct BoxSeen
+{
+    QString Title, Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool AppModal = false;
+    bool Seen = false;
+};
+
+void AnswerNextBox(BoxSeen &Seen, Qt::Key Key)
+{
+    QTimer::singleShot(0, [&Seen, Key] {
+        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!Box)
+            return;
+        Seen = { Box->windowTitle(), Box->text(), Box->icon(),
+                 Box->windowModality() == Qt::ApplicationModal, true };
+        QTest::keyClick(Box, Key);
+    });
+}
+
+} // namespace
+
+class TestFormMuunnos : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormMuunnos> Form;
+
+    void KeyToWindow(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Key), Modifiers);
+    }
+
+private slots:
+    void init()
+    {
+        SetDecimalSeparator('.');
+        Form = std::make_unique<TFormMuunnos>();
+        Form->show();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void cleanup()
+    {
+        Form.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void startsWithTheMapDistanceSelected()
+    {
+        QCOMPARE(Form->windowTitle(), QStringLiteral("Muunnos"));
+        QCOMPARE(QApplication::focusWidget(), Form->EditKartalla);
+        QCOMPARE(Form->EditKartalla->selectedText(), QStringLiteral("10"));
+        KeyToWindow(Qt::Key_5);
+        QCOMPARE(Shown(*Form), (QStringList{ "200000", "5", "1" }));
+    }
+
+    void tabCycle()
+    {
+        const QList<QWidget *> Cycle = { Form->EditMittak,     Form->EditKartalla,
+                                         Form->CBKartallaYks,  Form->EditLuonnossa,
+                                         Form->CBLuonnossaYks, Form->ButtonSelectAll };
+        Form->EditMittak->setFocus(Qt::TabFocusReason);
+        for (int Step = 1; Step <= Cycle.size(); ++Step) {
+            KeyToWindow(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Cycle.at(Step % Cycle.size()));
+        }
+        KeyToWindow(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Form->ButtonSelectAll);
+        KeyToWindow(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Form->CBLuonnossaYks);
+        // Enter or Space on the hidden button does nothing.
+        KeyToWindow(Qt::Key_Tab);
+        KeyToWindow(Qt::Key_Space);
+        KeyToWindow(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Form->ButtonSelectAll);
+        QCOMPARE(Shown(*Form), (QStringList{ "200000", "10", "2" }));
+    }
+
+    void accessLettersSelectTheField_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << "EditMittak";
+        QTest::newRow("Alt+K") << int(Qt::Key_K) << "EditKartalla";
+        QTest::newRow("Alt+L") << int(Qt::Key_L) << "EditLuonnossa";
+    }
+    void accessLettersSelectTheField()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, field);
+        Form->CBKartallaYks->setFocus();
+        KeyToWindow(key, Qt::AltModifier);
+        auto *Field = Form->findChild<TEditDouble *>(field);
+        QCOMPARE(QApplication::focusWidget(), Field);
+        QCOMPARE(Field->selectedText(), Field->text());
+    }
+
+    void mouseClickDoesNotSelect()
+    {
+        QTest::mouseClick(Form->EditLuonnossa, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Form->EditLuonnossa);
+        QVERIFY(!Form->EditLuonnossa->hasSelectedText());
+    }
+
+    void enterSelectsTheFieldsText()
+    {
+        Form->EditMittak->setFocus(Qt::MouseFocusReason);
+        Form->EditMittak->end(false);
+        KeyToWindow(Qt::Key_Return, Qt::ShiftModifier);
+        QVERIFY(!Form->EditMittak->hasSelectedText());
+        KeyToWindow(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Form->EditMittak->selectedText(), QStringLiteral("200000"));
+        Form->EditMittak->end(false);
+        KeyToWindow(Qt::Key_Return);
+        QCOMPARE(Form->EditMittak->selectedText(), QStringLiteral("200000"));
+        QCOMPARE(QApplication::focusWidget(), Form->EditMittak);
+    }
+
+    void enterInASelectorSelectsNothing()
+    {
+        Form->EditKartalla->deselect();
+        Form->CBLuonnossaYks->setFocus(Qt::TabFocusReason);
+        KeyToWindow(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Form->CBLuonnossaYks);
+        QCOMPARE(Form->CBLuonnossaYks->currentText(), QStringLiteral("km"));
+        QCOMPARE(Form->CBLuonnossaYks->count(), 6);
+        QVERIFY(!Form->EditKartalla->hasSelectedText());
+        QCOMPARE(Shown(*Form), (QStringList{ "200000", "10", "2" }));
+    }
+
+    void presetShortcuts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << QStringList{ "1", "10", "1E-5" };
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << QStringList{ "10000", "10", "0.1" };
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << QStringList{ "20000", "10", "0.2" };
+        QTest::newRow("Ctrl+G") << int(Qt::Key_G) << QStringList{ "200000", "10", "2" };
+    }
+    void presetShortcuts()
+    {
+        QFETCH(int, key);
+        QFETCH(QStringList, shown);
+        ErrorRecorder Errors;
+        if (key == Qt::Key_G)
+            KeyToWindow(Qt::Key_1, Qt::ControlModifier);
+        KeyToWindow(key, Qt::ControlModifier);
+        QCOMPARE(Shown(*Form), shown);
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+
+    void menusShowShortcutsAndOpenByKeyboard()
+    {
+        QCOMPARE(Form->GT1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(Form->Exit1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+        QCOMPARE(Form->N1200001->property("Tag").toInt(), 20000);
+
+        KeyToWindow(Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == Form->Map1);
+        QTest::keyClick(Form->Map1, Qt::Key_2);
+        QTRY_COMPARE(Form->EditMittak->text(), QStringLiteral("20000"));
+    }
+
+    void accessibleNames()
+    {
+        const auto Name = [](QWidget *W) {
+            return QAccessible::queryAccessibleInterface(W)->text(QAccessible::Name);
+        };
+        QCOMPARE(Name(Form->EditKartalla), QStringLiteral("Kartalla:"));
+        QCOMPARE(Name(Form->EditLuonnossa), QStringLiteral("Luonnossa"));
+        QCOMPARE(Name(Form->CBKartallaYks), QStringLiteral("Kartalla, yksikkö"));
+        QCOMPARE(Name(Form->CBLuonnossaYks), QStringLiteral("Luonnossa, yksikkö"));
+        QVERIFY(!Name(Form->EditMittak).isEmpty());
+    }
+
+    void aboutBoxIsModalAndClosesWithEsc()
+    {
+        BoxSeen Seen;
+        AnswerNextBox(Seen, Qt::Key_Escape);
+        Form->Tietoja1->trigger();
+        QVERIFY(Seen.Seen);
+        QCOMPARE(Seen.Title, ApplicationTitle());
+        QVERIFY(Seen.Text.contains(QStringLiteral("Kartan mittakaavan muunnin")));
+        QCOMPARE(Seen.Icon, QMessageBox::NoIcon);
+        QVERIFY(Seen.AppModal);
+    }
+
+    void errorBoxForOverflowThenWindowGoesOn()
+    {
+        BoxSeen Seen;
+        AnswerNextBox(Seen, Qt::Key_Return);
+        Form->EditKartalla->setFocus();
+        Form->EditKartalla->setText("1e30");
+        Form->EditKartalla->end(false);
+        QTest::keyClick(Form->EditKartalla, Qt::Key_9); // "1e309"
+        QVERIFY(Seen.Seen);
+        QCOMPARE(Seen.Text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(Seen.Title, ApplicationTitle());
+        QCOMPARE(Seen.Icon, QMessageBox::Critical);
+        QVERIFY(Seen.AppModal);
+
+        Type(Form->EditKartalla, "20");
+        QCOMPARE(Shown(*Form), (QStringList{ "200000", "20", "4" }));
+    }
+
+    void exitClosesTheWindow()
+    {
+        KeyToWindow(Qt::Key_X, Qt::AltModifier);
+        QVERIFY(!Form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFormMuunnos)
+#include "tst_formmuunnos.moc"

@@ -1,0 +1,173 @@
+// The conversion chain, driven through the fields and selectors of a window never shown.
+#include "DoubleSt.h"
+#include "FormDriver.h"
+
+#include <QTest>
+#include <limits>
+
+namespace {
+
+// One step of a person's use: "scale=0", "map=20", "nature=8" type into a field;
+// "mapunit=inch", "natureunit=m" pick a unit; "mapunit~xx" types into a selector;
+// "preset=N1100001" chooses a scale from the menu.
+void Apply(TFormMuunnos &Form, const QString &Step)
+{
+    const bool Typed = Step.contains(u'~');
+    const QStringList Parts = Step.split(Typed ? u'~' : u'=');
+    const QString What = Parts.at(0), Arg = Parts.at(1);
+    if (What == "scale")
+        Type(Form.EditMittak, Arg);
+    else if (What == "map")
+        Type(Form.EditKartalla, Arg);
+    else if (What == "nature")
+        Type(Form.EditLuonnossa, Arg);
+    else if (What == "preset")
+        Form.findChild<QAction *>(Arg)->trigger();
+    else {
+        QComboBox *Combo = What == "mapunit" ? Form.CBKartallaYks : Form.CBLuonnossaYks;
+        if (Typed)
+            Type(Combo->lineEdit(), Arg);
+        else
+            Pick(Combo, Arg);
+    }
+}
+
+} // namespace
+
+class TestRecalc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { SetDecimalSeparator('.'); }
+    void cleanup() { SetDecimalSeparator('.'); }
+
+    void startUpStateAgrees()
+    {
+        ErrorRecorder Errors;
+        TFormMuunnos Form;
+        QCOMPARE(Shown(Form), (QStringList{ "200000", "10", "2" }));
+        QCOMPARE(Form.EditMittak->Value(), 200000.0);
+        QCOMPARE(Form.EditKartalla->Value(), 10.0);
+        QCOMPARE(Form.EditLuonnossa->Value(), 2.0);
+        QCOMPARE(Form.CBKartallaYks->currentText(), QStringLiteral("mm"));
+        QCOMPARE(Form.CBLuonnossaYks->currentText(), QStringLiteral("km"));
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+
+    void chains_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown"); // scale, map, nature afterwards
+
+        QTest::newRow("map distance, echo stops")
+                << QStringList{ "map=20" } << QStringList{ "200000", "20", "4" };
+        QTest::newRow("preset keeps the map distance") << QStringList{ "map=20", "preset=N1100001" }
+                                                       << QStringList{ "10000", "20", "0.2" };
+        QTest::newRow("nature unit km to m")
+                << QStringList{ "map=20", "natureunit=m" } << QStringList{ "200000", "20", "4000" };
+        QTest::newRow("nature distance recomputes the map")
+                << QStringList{ "nature=8" } << QStringList{ "200000", "40", "8" };
+        QTest::newRow("GT preset from another")
+                << QStringList{ "preset=N111", "preset=GT1" } << QStringList{ "200000", "10", "2" };
+        QTest::newRow("scale 0 becomes 1")
+                << QStringList{ "scale=0" } << QStringList{ "1", "10", "1E-5" };
+        // Writing "0" into a field showing "0" is no change, so the scale stays 0 until a
+        // nature distance is typed; then 1:1 replaces the typed distance.
+        QTest::newRow("scale 0 while nature shows 0")
+                << QStringList{ "map=0", "scale=0" } << QStringList{ "0", "0", "0" };
+        QTest::newRow("then a nature distance")
+                << QStringList{ "map=0", "scale=0", "map=7", "nature=5" }
+                << QStringList{ "1", "7", "7E-6" };
+        QTest::newRow("cleared scale keeps its value")
+                << QStringList{ "scale=" } << QStringList{ "", "10", "2" };
+        QTest::newRow("1:1 mm to mm") << QStringList{ "natureunit=mm", "preset=N111", "map=12.5" }
+                                      << QStringList{ "1", "12.5", "12.5" };
+        QTest::newRow("inch to m at 1:1000")
+                << QStringList{ "mapunit=inch", "natureunit=m", "scale=1000", "map=1" }
+                << QStringList{ "1000", "1", "25.4" };
+        QTest::newRow("km to mm at 1:1")
+                << QStringList{ "mapunit=km", "natureunit=mm", "preset=N111", "map=1" }
+                << QStringList{ "1", "1", "1000000" };
+        QTest::newRow("no unit selected zeroes both")
+                << QStringList{ "mapunit~xx" } << QStringList{ "200000", "0", "0" };
+        QTest::newRow("typed unit is found ignoring case")
+                << QStringList{ "natureunit~M" } << QStringList{ "200000", "10", "2000" };
+        QTest::newRow("change below threshold does not travel")
+                << QStringList{ "nature=2.00001" } << QStringList{ "200000", "10", "2.00001" };
+        QTest::newRow("negative distance")
+                << QStringList{ "map=-5" } << QStringList{ "200000", "-5", "-1" };
+    }
+    void chains()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+
+        ErrorRecorder Errors;
+        TFormMuunnos Form;
+        for (const QString &Step : steps)
+            Apply(Form, Step);
+        QCOMPARE(Shown(Form), shown);
+        QVERIFY2(Errors.Messages.isEmpty(), qPrintable(Errors.Messages.join(u'|')));
+    }
+
+    void scaleZeroRecomputesAtOneToOne()
+    {
+        // Map unit km, nature unit m: the nature distance becomes the map distance in metres.
+        ErrorRecorder Errors;
+        TFormMuunnos Form;
+        Pick(Form.CBKartallaYks, "km");
+        Pick(Form.CBLuonnossaYks, "m");
+        Type(Form.EditMittak, "0");
+        QCOMPARE(Shown(Form), (QStringList{ "1", "10", "10000" }));
+        QCOMPARE(Form.EditMittak->Value(), 1.0);
+    }
+
+    void overflowEndsOnlyTheFailingNotification()
+    {
+        // The nature distance is the largest double, whose 15-digit text does not read back:
+        // that field's own change fails, while its SetValue still stores the exact value.
+        ErrorRecorder Errors;
+        TFormMuunnos Form;
+        Pick(Form.CBLuonnossaYks, "mm");
+        Form.findChild<QAction *>("N111")->trigger();
+        Type(Form.EditKartalla, "1.7976931348623157e308");
+        QCOMPARE(Errors.Messages, QStringList{ "Floating point overflow" });
+        QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("1.79769313486232E308"));
+        QCOMPARE(Form.EditLuonnossa->Value(), std::numeric_limits<double>::max());
+
+        // A product beyond the range of doubles fails the recalculation, and the window goes on.
+        Errors.Messages.clear();
+        Type(Form.EditMittak, "1e9");
+        QCOMPARE(Errors.Messages.size(), 1);
+        QCOMPARE(Errors.Messages.first(), QStringLiteral("Floating point overflow"));
+        Type(Form.EditMittak, "2");
+        Type(Form.EditKartalla, "3");
+        QCOMPARE(Shown(Form), (QStringList{ "2", "3", "6" }));
+    }
+
+    void infinityReachingAFieldIsInvalid()
+    {
+        ErrorRecorder Errors;
+        TFormMuunnos Form;
+        Form.EditKartalla->setText("1e4999");
+        QCOMPARE(Errors.Messages, QStringList{ "Invalid floating point operation" });
+        QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("2"));
+    }
+
+    void commaSeparatorKeepsTheUnitTable()
+    {
+        SetDecimalSeparator(',');
+        ErrorRecorder Errors;
+        TFormMuunnos Form;
+        for (const QString &Step : { "mapunit=inch", "natureunit=m", "scale=1000", "map=1" })
+            Apply(Form, Step);
+        QCOMPARE(Shown(Form), (QStringList{ "1000", "1", "25,4" }));
+        Type(Form.EditKartalla, "0,5");
+        QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("12,7"));
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRecalc)
+#include "tst_recalc.moc"
