@@ -43,6 +43,11 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent) : QMainWindow(Parent)
     EditMittak->SetValue(200000);
     EditLuonnossa->SetValue(2);
 
+    // Qt names a combo box by its value on Linux; screen readers read the name of its edit,
+    // where the focus lands for them.
+    for (QComboBox *Combo : { CBKartallaYks, CBLuonnossaYks })
+        Combo->lineEdit()->setAccessibleName(Combo->accessibleName());
+
     UnitsMitat.SetItems(ShippedUnits);
     CBKartallaYks->SetUnits(&UnitsMitat);
     CBLuonnossaYks->SetUnits(&UnitsMitat);

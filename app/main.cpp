@@ -2,12 +2,14 @@
 #include "FormMuunnos.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication Application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mittakaava-32.png")));
 
     // Qt's own texts (the fields' context menus) in Finnish like the rest, where installed.
     QTranslator QtTexts;

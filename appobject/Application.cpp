@@ -1,8 +1,6 @@
 #include "Application.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -78,12 +76,26 @@ void ReportCurrentException() noexcept
 
 void ShowMessage(const QString &Text)
 {
-    QMessageBox Box(QMessageBox::NoIcon, ApplicationTitle(), Text, QMessageBox::Ok);
+    // Centred once shown, when the box has its final size.
+    class CentredBox : public QMessageBox
+    {
+    public:
+        using QMessageBox::QMessageBox;
+
+    protected:
+        void showEvent(QShowEvent *Event) override
+        {
+            QMessageBox::showEvent(Event);
+            if (const QScreen *Screen = screen()) {
+                QRect Frame = frameGeometry();
+                Frame.moveCenter(Screen->availableGeometry().center());
+                move(Frame.topLeft());
+            }
+        }
+    };
+
+    CentredBox Box(QMessageBox::NoIcon, ApplicationTitle(), Text, QMessageBox::Ok);
     Box.setEscapeButton(QMessageBox::Ok);
     Box.setWindowModality(Qt::ApplicationModal);
-    if (const QScreen *Screen = QGuiApplication::primaryScreen()) {
-        Box.adjustSize();
-        Box.move(Screen->availableGeometry().center() - Box.rect().center());
-    }
     Box.exec();
 }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -15,6 +16,7 @@ struct BoxSeen
     QString Title, Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     bool AppModal = false;
+    bool Centred = false;
     bool Seen = false;
 };
 
@@ -24,8 +26,14 @@ void AnswerNextBox(BoxSeen &Seen, Qt::Key Key)
         auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!Box)
             return;
-        Seen = { Box->windowTitle(), Box->text(), Box->icon(),
-                 Box->windowModality() == Qt::ApplicationModal, true };
+        const QPoint Off =
+                Box->frameGeometry().center() - Box->screen()->availableGeometry().center();
+        Seen = { Box->windowTitle(),
+                 Box->text(),
+                 Box->icon(),
+                 Box->windowModality() == Qt::ApplicationModal,
+                 Off.manhattanLength() <= 2,
+                 true };
         QTest::keyClick(Box, Key);
     });
 }
@@ -182,9 +190,10 @@ private slots:
         };
         QCOMPARE(Name(Form->EditKartalla), QStringLiteral("Kartalla:"));
         QCOMPARE(Name(Form->EditLuonnossa), QStringLiteral("Luonnossa"));
-        QCOMPARE(Name(Form->CBKartallaYks), QStringLiteral("Kartalla, yksikkö"));
-        QCOMPARE(Name(Form->CBLuonnossaYks), QStringLiteral("Luonnossa, yksikkö"));
-        QVERIFY(!Name(Form->EditMittak).isEmpty());
+        QCOMPARE(Name(Form->CBKartallaYks->lineEdit()), QStringLiteral("Kartalla, yksikkö"));
+        QCOMPARE(Name(Form->CBLuonnossaYks->lineEdit()), QStringLiteral("Luonnossa, yksikkö"));
+        // "1:" alone says little when spoken.
+        QCOMPARE(Name(Form->EditMittak), QStringLiteral("Mittakaava 1:"));
     }
 
     void aboutBoxIsModalAndClosesWithEsc()
@@ -197,6 +206,7 @@ private slots:
         QVERIFY(Seen.Text.contains(QStringLiteral("Kartan mittakaavan muunnin")));
         QCOMPARE(Seen.Icon, QMessageBox::NoIcon);
         QVERIFY(Seen.AppModal);
+        QVERIFY(Seen.Centred);
     }
 
     void errorBoxForOverflowThenWindowGoesOn()

@@ -160,7 +160,7 @@ private slots:
         SetDecimalSeparator(',');
         ErrorRecorder Errors;
         TFormMuunnos Form;
-        for (const QString &Step : { "mapunit=inch", "natureunit=m", "scale=1000", "map=1" })
+        for (const char *Step : { "mapunit=inch", "natureunit=m", "scale=1000", "map=1" })
             Apply(Form, Step);
         QCOMPARE(Shown(Form), (QStringList{ "1000", "1", "25,4" }));
         Type(Form.EditKartalla, "0,5");

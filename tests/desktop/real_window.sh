@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Starts the built program on a private X server and uses it the way a person does: types a map
+# distance, tabs to the nature distance, copies it, and leaves with Alt+X.
+#
+#   real_window.sh PROGRAM [--screenshot FILE]
+#
+# With --screenshot the window is also saved as a PNG right after it gets the keyboard (needs
+# ImageMagick's import). Every wait is bounded; whatever the script starts, it ends by pid.
+set -uo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_until() {
+    local tenths=$1 i
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+if [ "${1:-}" != --inner ]; then
+    [ $# -ge 1 ] || fail "usage: real_window.sh PROGRAM [--screenshot FILE]"
+    for tool in Xvfb dbus-run-session xdotool xclip timeout; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup installs it)"
+    done
+    [ -x "$1" ] || fail "program $1 is not built"
+
+    work=$(mktemp -d)
+    xvfb_pid=
+    cleanup() {
+        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+        rm -rf "$work"
+    }
+    trap cleanup EXIT
+
+    # The server picks a free display itself and writes its number, so parallel runs never race
+    # for one.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_until 100 grep -q '^[0-9]' "$work/display" \
+            || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start within 10 s"; }
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY
+
+    # A private session bus, so that no bus daemon outlives the test.
+    timeout -k 5 60 dbus-run-session -- bash "$0" --inner "$@"
+    status=$?
+    [ $status -eq 124 ] && fail "the test did not finish within 60 s"
+    exit $status
+fi
+
+shift
+program=$1
+shift
+screenshot=
+if [ "${1:-}" = --screenshot ]; then
+    screenshot=${2:?--screenshot needs a file}
+    command -v import >/dev/null || fail "import (ImageMagick) is missing"
+fi
+
+log="$XDG_RUNTIME_DIR/program.log"
+QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+pid=$!
+exited() { ! kill -0 "$pid" 2>/dev/null; }
+finish() {
+    if ! exited; then
+        kill "$pid" 2>/dev/null
+        wait_until 30 exited || kill -9 "$pid" 2>/dev/null
+    fi
+    if [ -s "$log" ]; then
+        echo "--- the program's output:" >&2
+        cat "$log" >&2
+    fi
+}
+trap finish EXIT
+
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Muunnos$' 2>/dev/null | head -n1)
+if [ -z "$window" ]; then
+    exited && fail "the program ended before it showed its window"
+    fail "no visible window titled \"Muunnos\" within 15 s"
+fi
+
+# No window manager: the window gets the keyboard only when asked to.
+timeout 10 xdotool windowfocus --sync "$window" || fail "window $window did not take the keyboard"
+
+if [ -n "$screenshot" ]; then
+    # Let the first paint land before the picture is taken.
+    sleep 0.5
+    timeout 10 import -window "$window" "$screenshot" || fail "could not save the window to $screenshot"
+fi
+
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_holds_4() { [ "$(clipboard)" = 4 ]; }
+
+# The map field has the focus with "10" selected: 20 mm at 1:200000 is 4 km. Tab goes to the map
+# unit, Tab again to the nature field, selecting its text; Ctrl+C copies it.
+timeout 10 xdotool type --delay 50 20 || fail "xdotool could not type"
+timeout 10 xdotool key --delay 50 Tab Tab ctrl+c || fail "xdotool could not press Tab Tab Ctrl+C"
+wait_until 50 clipboard_holds_4 \
+        || fail "after typing 20 and Tab Tab Ctrl+C the clipboard holds \"$(clipboard)\", not \"4\""
+
+timeout 10 xdotool key alt+x || fail "xdotool could not press Alt+X"
+wait_until 50 exited || fail "the program was still running 5 s after Alt+X"
+wait "$pid"
+status=$?
+[ $status -eq 0 ] || fail "the program exited with status $status after Alt+X"
+echo "PASS: typed 20, copied the nature distance 4, Alt+X ended the program"
