@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "FloatMath.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -15,6 +14,12 @@ TUnitComboBox::TUnitComboBox(QWidget *Parent) : QComboBox(Parent)
     // The default completer fills in the rest of a matching name while the user types, which
     // would change the text under the user's hands.
     setCompleter(nullptr);
+    // On Enter and on losing the focus the combo would confirm its text: select the item
+    // spelled exactly like it and report that as a pick, moving the selection to a later
+    // duplicate that differs in case, even while the window is being closed. Typing has
+    // already chosen the unit (TextEdited). A plain Enter with the list closed is then left
+    // unaccepted and reaches the window; the open list is a popup and keeps it.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
     connect(this, &QComboBox::activated, this, [this](int) { Guarded([this] { Change(); }); });
     connect(lineEdit(), &QLineEdit::textEdited, this,
@@ -26,8 +31,7 @@ void TUnitComboBox::SetUnits(TUnits *List)
     const QString Remembered = currentText();
     FUnits = List;
     UpdateItems();
-    // Program changes raise no event: activated is the user's alone, and the edit text is
-    // only set here, never edited.
+    // No change event: activated and textEdited come from the user only.
     const int Index = FindUnit(Remembered);
     setCurrentIndex(Index);
     if (Index < 0)
@@ -37,33 +41,28 @@ void TUnitComboBox::SetUnits(TUnits *List)
 void TUnitComboBox::UpdateItems()
 {
     clear();
-    FItemUnits.clear();
     if (!FUnits)
         return;
-    for (const TUnits::TEntry &Entry : FUnits->Units()) {
-        FItemUnits.push_back(Entry.Unit.get());
-        addItem(QString::fromStdString(Entry.Name));
-    }
+    for (const TUnits::TEntry &Entry : FUnits->Units())
+        addItem(QString::fromStdString(Entry.Name),
+                QVariant::fromValue(reinterpret_cast<quintptr>(Entry.Unit.get())));
     // Filling the first item makes it current; the selection is the caller's to make.
     setCurrentIndex(-1);
 }
 
 int TUnitComboBox::FindUnit(const QString &Name) const
 {
-    // Not findText: it compares with Unicode case folding, while unit names compare plainly
-    // letter by letter, and it says nothing of which duplicate comes first.
-    for (int Index = 0; Index < count(); ++Index)
-        if (itemText(Index).compare(Name, Qt::CaseInsensitive) == 0)
-            return Index;
-    return -1;
+    // MatchFixedString: whole text, letter case ignored; the first of duplicates wins.
+    return findText(Name, Qt::MatchFixedString);
 }
 
 const TOneUnit *TUnitComboBox::SelectedUnit() const
 {
-    const int Index = currentIndex();
-    if (Index < 0 || static_cast<std::size_t>(Index) >= FItemUnits.size())
+    // An item that did not come from the bound list carries no unit.
+    const QVariant Data = currentData();
+    if (Data.metaType() != QMetaType::fromType<quintptr>())
         return nullptr;
-    return FItemUnits[static_cast<std::size_t>(Index)];
+    return reinterpret_cast<const TOneUnit *>(Data.value<quintptr>());
 }
 
 double TUnitComboBox::Factor() const
@@ -90,20 +89,6 @@ double TUnitComboBox::FromBase(double X) const
     if (F == 0)
         return 0;
     return ToDouble(ExtDiv(ExtSub(X, Offset()), F));
-}
-
-void TUnitComboBox::keyPressEvent(QKeyEvent *Event)
-{
-    // A plain Enter belongs to the window (its default action). Left to the combo, the edit
-    // would take it as confirming the text and could pick a differently cased duplicate.
-    // The open list is a popup with its own keyboard grab and never gets here.
-    const bool Plain = Event->modifiers() == Qt::NoModifier
-            || Event->modifiers() == Qt::KeypadModifier;
-    if (Plain && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
-        Event->ignore();
-        return;
-    }
-    QComboBox::keyPressEvent(Event);
 }
 
 void TUnitComboBox::TextEdited()

@@ -19,7 +19,8 @@ public:
     TUnits *Units() const { return FUnits; }
     virtual void SetUnits(TUnits *List);
 
-    // Refills the items from the bound list; needed after the list has been rebuilt.
+    // Refills the items from the bound list, leaving the text empty and nothing selected;
+    // needed after the list has been rebuilt, which frees the units the items refer to.
     virtual void UpdateItems();
 
     // The unit of the selected item, or none.
@@ -28,15 +29,25 @@ public:
     double Offset() const; // 0 without a selected unit
 
     // x in the selected unit as base units, and back; both 0 without a selected unit, and
-    // FromBase is 0 for a unit whose factor is 0.
+    // FromBase is 0 for a unit whose factor is 0. Intermediates are extended; a result beyond
+    // the range of doubles raises EOverflow.
     double ToBase(double X) const;
     double FromBase(double X) const;
 
-    // Raised when the user picks an item or types, never for changes made by the program.
+    // Raised when the user picks an item (after the text and the selection follow it) and at
+    // every change the user types, never for changes made by the program. Typing selects the
+    // first unit named like the text, ignoring letter case, or none, and leaves the text as
+    // typed: "KM" selects km and still reads "KM".
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
 
 private:
+    // The index of the first item named Name, ignoring letter case; -1 for none.
+    int FindUnit(const QString &Name) const;
+    void TextEdited();
+    void Change();
+
+    // Each item carries its unit (owned by the bound list) as its data.
     TUnits *FUnits = nullptr;
     TNotifyEvent FOnChange;
 };

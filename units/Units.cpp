@@ -2,6 +2,8 @@
 
 #include "DoubleSt.h"
 
+#include <stdexcept>
+
 namespace {
 
 // Codes 1 to 32 separate items; code 0 never appears here (the text is cut at it).

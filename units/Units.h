@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
-// Splits a comma-separated list text: leading blanks and control characters skipped, items
-// in double quotes (two quotes inside stand for one), an empty item between two commas, none
-// after a trailing comma, and a blank ending an unquoted item.
+// Splits a comma-separated list text: codes 1 to 32 skipped at the start and around commas,
+// items in double quotes (two quotes inside stand for one, an unclosed quote runs to the
+// end), an empty item between two commas, none after a trailing comma, and a blank or control
+// character ending an unquoted item. Bytes 128 to 255 belong to an item; a NUL ends the text.
 //   "a,,b" -> {"a", "", "b"};  "\"New York\",5" -> {"New York", "5"};  "New York" -> {"New", "York"}
+//   " a , b ," -> {"a", "b"};  "\"say \"\"hi\"\"\",x" -> {"say \"hi\"", "x"};  "\"ab,c" -> {"ab,c"}
 std::vector<std::string> SplitCommaText(std::string_view Text);
 
 class TOneUnit
@@ -19,6 +21,9 @@ class TOneUnit
 public:
     // One definition line: the name, the factor (1 when missing or not a number) and the
     // offset (0 likewise). Numbers are read with the full stop whatever the user's setting.
+    // A number beyond the range of doubles raises EOverflow.
+    //   "km,1000000" -> km, 1000000, 0;  "mm" -> mm, 1, 0;  "mm,abc,5" -> mm, 1, 5
+    //   "New York,5" -> New, 1, 5;  "\"New York\",5" -> New York, 5, 0
     explicit TOneUnit(std::string_view Def);
 
     std::string Name;
@@ -74,7 +79,9 @@ public:
     const TStringList &Items() const { return FItems; }
     virtual void SetItems(std::vector<std::string> Lines);
 
-    // One entry per line of Items(), in the same order.
+    // One entry per line of Items(), in the same order. A rebuild frees the units that the
+    // entries held before; one that fails (EOverflow) keeps the entries of the lines before
+    // the failing one, each with its unit.
     const std::vector<TEntry> &Units() const { return FUnits; }
 
     virtual void UpdateUnits();
