@@ -25,10 +25,10 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent) : QMainWindow(Parent)
     // recalculated while the window is built: the stored values already agree.
     setupUi(this);
 
-    // The layout is in pixels; an 11-pixel sans (8 points at 96 dpi) keeps the text inside
-    // the 21-pixel fields whatever the screen's dpi. Qt's scaling does the rest.
-    QFont Font(QStringLiteral("MS Sans Serif"));
-    Font.setStyleHint(QFont::SansSerif);
+    // The layout is in pixels; the system's sans at 11 pixels (8 points at 96 dpi) keeps the
+    // text inside the 21-pixel fields whatever the screen's dpi. Qt's scaling does the rest.
+    // Asking for a family the system lacks would only cost a fontconfig fallback search.
+    QFont Font = font();
     Font.setPixelSize(11);
     setFont(Font);
     // Labels size themselves to their captions; "1:" keeps its right edge next to its field.

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication Application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mittakaava-32.png")));
 
     // Qt's own texts (the fields' context menus) in Finnish like the rest, where installed.
     QTranslator QtTexts;
@@ -20,5 +20,9 @@ int main(int argc, char *argv[])
     LoadDecimalSeparator();
     TFormMuunnos FormMuunnos;
     FormMuunnos.show();
+    // Decoding the icon can wait until the window is on screen.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mittakaava-32.png")));
+    });
     return QApplication::exec();
 }
