@@ -32,7 +32,8 @@ double StrToDouble(std::string_view S, double Fallback, char Separator);
 
 // Writes X with 15 significant digits, halves at the 16th digit (judged on an 18-digit
 // expansion) rounded away from zero, trailing zeros dropped; fixed notation from 0.0001 up to
-// but not including 1E15, scientific otherwise. Zero of either sign is "0", infinity "INF".
+// but not including 1E15, scientific otherwise. Zero of either sign is "0", infinity "INF"
+// or "-INF", NaN "NAN". At most 22 characters.
 //   25.4 -> "25.4";  1.0/3 -> "0.333333333333333";  0.00009 -> "9E-5";  1e15 -> "1E15"
 std::string DoubleToStr(double X);
 std::string DoubleToStr(double X, char Separator);

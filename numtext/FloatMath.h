@@ -31,7 +31,8 @@ public:
 };
 
 // Rounds X to the nearest double. A finite X whose rounded value lies beyond the largest
-// double raises EOverflow; infinities pass through unchanged.
+// double raises EOverflow (from 2^1024 - 2^970 on, where the tie already goes to infinity);
+// infinities pass through unchanged; NaN raises EInvalidOp.
 //   ToDouble(1e308L) -> 1e308;  ToDouble(1e309L) -> EOverflow;  ToDouble(inf) -> inf
 double ToDouble(long double X);
 
