@@ -227,6 +227,14 @@ private slots:
         QCOMPARE(Shown(*Form), (QStringList{ "200000", "20", "4" }));
     }
 
+    void localeChangeRereadsTheSeparator()
+    {
+        SetDecimalSeparator(',');
+        QEvent Change(QEvent::LocaleChange);
+        QApplication::sendEvent(Form.get(), &Change);
+        QCOMPARE(DecimalSeparator(), SystemDecimalSeparator());
+    }
+
     void exitClosesTheWindow()
     {
         KeyToWindow(Qt::Key_X, Qt::AltModifier);
