@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -171,12 +172,30 @@ private slots:
         QVERIFY(Errors.Messages.isEmpty());
     }
 
-    void menusShowShortcutsAndOpenByKeyboard()
+    void menusOpenByTheirAccessLetters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "File1";
+        QTest::newRow("Alt+M") << int(Qt::Key_M) << "Map1";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "Apua1";
+    }
+    void menusOpenByTheirAccessLetters()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        KeyToWindow(key, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Form->findChild<QMenu *>(menu));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+
+    void menuItemsCarryScaleAndShortcut()
     {
         QCOMPARE(Form->GT1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QCOMPARE(Form->Exit1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
         QCOMPARE(Form->N1200001->property("Tag").toInt(), 20000);
 
+        // Within the open menu, the item's access letter chooses it.
         KeyToWindow(Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget() == Form->Map1);
         QTest::keyClick(Form->Map1, Qt::Key_2);
