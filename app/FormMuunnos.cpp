@@ -21,22 +21,16 @@ const char *const Version = MITTAKAAVA_VERSION;
 
 TFormMuunnos::TFormMuunnos(QWidget *Parent) : QMainWindow(Parent)
 {
-    // The fields read their stored texts here, before any handler is bound, so nothing is
-    // recalculated while the window is built: the stored values already agree.
-    setupUi(this);
-
     // The layout is in pixels; the system's sans at 11 pixels (8 points at 96 dpi) keeps the
     // text inside the 21-pixel fields whatever the screen's dpi. Qt's scaling does the rest.
-    // Asking for a family the system lacks would only cost a fontconfig fallback search.
+    // Set before the controls exist, so that they inherit it instead of being told one by one.
     QFont Font = font();
     Font.setPixelSize(11);
     setFont(Font);
-    // Labels size themselves to their captions; "1:" keeps its right edge next to its field.
-    for (QLabel *Label : { Label3, Label4 })
-        Label->adjustSize();
-    const int Label1Right = Label1->geometry().right();
-    Label1->adjustSize();
-    Label1->move(Label1Right - Label1->width() + 1, Label1->y());
+
+    // The fields read their stored texts here, before any handler is bound, so nothing is
+    // recalculated while the window is built: the stored values already agree.
+    setupUi(this);
 
     BindHandlers();
     EditKartalla->SetValue(10);
