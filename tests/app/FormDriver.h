@@ -45,6 +45,26 @@ private:
     TErrorReporter Previous;
 };
 
+// The offscreen platform notes what it cannot do with windows and menus; the notes are not
+// the program's, and thousands of them would hide a test's result.
+inline void QuietOffscreenNotes()
+{
+    static const QtMessageHandler Previous = qInstallMessageHandler(
+            [](QtMsgType Type, const QMessageLogContext &Context, const QString &Message) {
+                if (Type != QtWarningMsg
+                    || !Message.startsWith(QLatin1String("This plugin does not support")))
+                    Previous(Type, Context, Message);
+            });
+}
+
+// Shows the window and waits until it is active, as a person finds it after start-up.
+inline bool ShowActive(QWidget &Window)
+{
+    Window.show();
+    Window.activateWindow();
+    return QTest::qWaitForWindowActive(&Window);
+}
+
 // The three texts a person reads: scale, map distance, nature distance.
 inline QStringList Shown(const TFormMuunnos &Form)
 {

@@ -54,13 +54,12 @@ private:
     }
 
 private slots:
+    void initTestCase() { QuietOffscreenNotes(); }
     void init()
     {
         SetDecimalSeparator('.');
         Form = std::make_unique<TFormMuunnos>();
-        Form->show();
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowActive(*Form));
     }
     void cleanup()
     {

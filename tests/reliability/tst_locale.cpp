@@ -47,13 +47,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // The offscreen plugin notes what it cannot do with windows and menus; not ours.
-        static const QtMessageHandler Previous = qInstallMessageHandler(
-                [](QtMsgType Type, const QMessageLogContext &Context, const QString &Message) {
-                    if (Type != QtWarningMsg
-                        || !Message.startsWith(QLatin1String("This plugin does not support")))
-                        Previous(Type, Context, Message);
-                });
+        QuietOffscreenNotes();
         // What main() does after QApplication has set the C library's locale.
         LoadDecimalSeparator();
     }
@@ -62,9 +56,7 @@ private slots:
     {
         Errors = std::make_unique<ErrorRecorder>();
         Form = std::make_unique<TFormMuunnos>();
-        Form->show();
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowActive(*Form));
     }
 
     void cleanup()

@@ -496,13 +496,7 @@ class TestRandomWalk : public QObject
 private slots:
     void initTestCase()
     {
-        // The offscreen plugin notes every menu it opens; thousands of notes hide the result.
-        static const QtMessageHandler Previous = qInstallMessageHandler(
-                [](QtMsgType Type, const QMessageLogContext &Context, const QString &Message) {
-                    if (Type != QtWarningMsg
-                        || !Message.startsWith(QLatin1String("This plugin does not support")))
-                        Previous(Type, Context, Message);
-                });
+        QuietOffscreenNotes();
         // The separator of the environment's locale, as the program takes it at start-up.
         LoadDecimalSeparator();
         qInfo("decimal separator '%c'", DecimalSeparator());
