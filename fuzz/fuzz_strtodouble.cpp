@@ -5,6 +5,7 @@
 // rest is the text. The first eight bytes also serve as a double for the writer.
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "FuzzCheck.h"
 #include "WrittenText.h"
 
 #include <bit>
@@ -20,21 +21,6 @@
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void Fail(const char *What, std::string_view Text)
-{
-    std::fprintf(stderr, "property failed: %s\ntext (%zu bytes): ", What, Text.size());
-    for (const unsigned char C : Text.substr(0, 200))
-        std::fprintf(stderr, C >= 32 && C < 127 ? "%c" : "\\x%02x", C);
-    std::fprintf(stderr, "\n");
-    std::abort();
-}
-
-#define CHECK(Condition, Text)                                                                     \
-    do {                                                                                           \
-        if (!(Condition))                                                                          \
-            Fail(#Condition, Text);                                                                \
-    } while (false)
 
 // The parts of a number text, found by a reader of our own: the significand's digits without
 // the separator, how many of them follow it, the sign and the exponent.

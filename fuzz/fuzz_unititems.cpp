@@ -2,6 +2,7 @@
 // completed change the list holds one unit per line, each with its own unit, or, when a line
 // overflows, the units of the lines before it; a failed rebuild leaves the list usable.
 #include "FloatMath.h"
+#include "FuzzCheck.h"
 #include "Units.h"
 
 #include <cstdint>
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-[[noreturn]] void Fail(const char *What)
-{
-    std::fprintf(stderr, "property failed: %s\n", What);
-    std::abort();
-}
-
-#define CHECK(Condition)                                                                           \
-    do {                                                                                           \
-        if (!(Condition))                                                                          \
-            Fail(#Condition);                                                                      \
-    } while (false)
 
 // The index of the first line that cannot be read, or none.
 std::optional<std::size_t> FirstFailing(const std::vector<std::string> &Lines)

@@ -3,6 +3,7 @@
 // the user's separator.
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "FuzzCheck.h"
 #include "Units.h"
 
 #include <bit>
@@ -15,21 +16,6 @@
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void Fail(const char *What, std::string_view Line)
-{
-    std::fprintf(stderr, "property failed: %s\nline (%zu bytes): ", What, Line.size());
-    for (const unsigned char C : Line.substr(0, 200))
-        std::fprintf(stderr, C >= 32 && C < 127 ? "%c" : "\\x%02x", C);
-    std::fprintf(stderr, "\n");
-    std::abort();
-}
-
-#define CHECK(Condition, Line)                                                                     \
-    do {                                                                                           \
-        if (!(Condition))                                                                          \
-            Fail(#Condition, Line);                                                                \
-    } while (false)
 
 std::optional<TOneUnit> MakeUnit(std::string_view Line)
 {
