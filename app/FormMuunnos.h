@@ -1,21 +1,27 @@
 // The conversion window: scale 1:N, a distance on the map and the same distance in nature,
 // each distance with its unit.
+//
+// Its controls are private: the public part is the handlers and the two recalculations.
+// Tests and benchmarks reach the controls by the object names FormMuunnos.ui gives them
+// (QObject::findChild), through tests/support/FormControls.h.
 #pragma once
 
 #include "Units.h"
-#include "ui_FormMuunnos.h"
 
 #include <QMainWindow>
+#include <memory>
 
-class TFormMuunnos : public QMainWindow, public Ui::FormMuunnos
+namespace Ui {
+class FormMuunnos;
+}
+
+class TFormMuunnos : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit TFormMuunnos(QWidget *Parent = nullptr);
-
-    // The unit table both selectors offer; the millimetre is the base unit.
-    TUnits UnitsMitat;
+    ~TFormMuunnos() override;
 
     // Nature distance from the map distance, the scale and both units.
     virtual void CalcLuonnossa();
@@ -36,4 +42,9 @@ protected:
 
 private:
     void BindHandlers();
+
+    // The controls, created from FormMuunnos.ui; the window owns them as their parent.
+    const std::unique_ptr<Ui::FormMuunnos> ui;
+    // The unit table both selectors offer; the millimetre is the base unit.
+    TUnits UnitsMitat;
 };

@@ -4,7 +4,7 @@
 // baseline is the same key events delivered to a plain widget that ignores them, so the
 // difference is our share of the keystroke.
 #include "Application.h"
-#include "FormMuunnos.h"
+#include "FormControls.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,7 +16,7 @@
 
 namespace {
 
-TFormMuunnos *Form = nullptr;
+TFormUnderTest *Form = nullptr;
 QWidget *Plain = nullptr;
 
 // A digit appended to the map distance and taken away again: both change the value, so the
@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
     int Errors = 0;
     SetErrorReporter([&Errors](const QString &) { ++Errors; });
 
-    TFormMuunnos Window;
+    TFormUnderTest Window;
     Form = &Window;
     Window.show();
     Window.activateWindow();

@@ -6,7 +6,7 @@
 //   memory_run [EDITS]     (default 100000; the first reading is after EDITS / 100)
 #include "Application.h"
 #include "DoubleSt.h"
-#include "FormMuunnos.h"
+#include "FormControls.h"
 
 #include <QApplication>
 #include <QTest>
@@ -37,7 +37,7 @@ long ResidentKiB()
 class TSession
 {
 public:
-    explicit TSession(TFormMuunnos &Form)
+    explicit TSession(TFormUnderTest &Form)
         : Form(Form), Fields{ Form.EditMittak, Form.EditKartalla, Form.EditLuonnossa },
           Combos{ Form.CBKartallaYks, Form.CBLuonnossaYks }, Presets{ Form.N111, Form.N1100001,
                                                                       Form.N1200001, Form.GT1 }
@@ -102,7 +102,7 @@ private:
         return Pick(20) == 0 ? 0 : Pick(10) == 0 ? -X : X;
     }
 
-    TFormMuunnos &Form;
+    TFormUnderTest &Form;
     TEditDouble *const Fields[3];
     QComboBox *const Combos[2];
     QAction *const Presets[4];
@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
             std::printf("reported: %s\n", qPrintable(Message));
     });
 
-    TFormMuunnos Form;
+    TFormUnderTest Form;
     Form.show();
     Form.activateWindow();
     QCoreApplication::processEvents();

@@ -46,7 +46,7 @@ class TestFormMuunnos : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormMuunnos> Form;
+    std::unique_ptr<TFormUnderTest> Form;
 
     void KeyToWindow(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
@@ -58,7 +58,7 @@ private slots:
     void init()
     {
         SetDecimalSeparator('.');
-        Form = std::make_unique<TFormMuunnos>();
+        Form = std::make_unique<TFormUnderTest>();
         QVERIFY(ShowActive(*Form));
     }
     void cleanup()

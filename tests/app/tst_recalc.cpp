@@ -10,7 +10,7 @@ namespace {
 // One step of a person's use: "scale=0", "map=20", "nature=8" type into a field;
 // "mapunit=inch", "natureunit=m" pick a unit; "mapunit~xx" types into a selector;
 // "preset=N1100001" chooses a scale from the menu.
-void Apply(TFormMuunnos &Form, const QString &Step)
+void Apply(TFormUnderTest &Form, const QString &Step)
 {
     const bool Typed = Step.contains(u'~');
     const QStringList Parts = Step.split(Typed ? u'~' : u'=');
@@ -45,7 +45,7 @@ private slots:
     void startUpStateAgrees()
     {
         ErrorRecorder Errors;
-        TFormMuunnos Form;
+        TFormUnderTest Form;
         QCOMPARE(Shown(Form), (QStringList{ "200000", "10", "2" }));
         QCOMPARE(Form.EditMittak->Value(), 200000.0);
         QCOMPARE(Form.EditKartalla->Value(), 10.0);
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QStringList, shown);
 
         ErrorRecorder Errors;
-        TFormMuunnos Form;
+        TFormUnderTest Form;
         for (const QString &Step : steps)
             Apply(Form, Step);
         QCOMPARE(Shown(Form), shown);
@@ -115,7 +115,7 @@ private slots:
     {
         // Map unit km, nature unit m: the nature distance becomes the map distance in metres.
         ErrorRecorder Errors;
-        TFormMuunnos Form;
+        TFormUnderTest Form;
         Pick(Form.CBKartallaYks, "km");
         Pick(Form.CBLuonnossaYks, "m");
         Type(Form.EditMittak, "0");
@@ -128,7 +128,7 @@ private slots:
         // The nature distance is the largest double, whose 15-digit text does not read back:
         // that field's own change fails, while its SetValue still stores the exact value.
         ErrorRecorder Errors;
-        TFormMuunnos Form;
+        TFormUnderTest Form;
         Pick(Form.CBLuonnossaYks, "mm");
         Form.findChild<QAction *>("N111")->trigger();
         Type(Form.EditKartalla, "1.7976931348623157e308");
@@ -149,7 +149,7 @@ private slots:
     void infinityReachingAFieldIsInvalid()
     {
         ErrorRecorder Errors;
-        TFormMuunnos Form;
+        TFormUnderTest Form;
         Form.EditKartalla->setText("1e4999");
         QCOMPARE(Errors.Messages, QStringList{ "Invalid floating point operation" });
         QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("2"));
@@ -159,7 +159,7 @@ private slots:
     {
         SetDecimalSeparator(',');
         ErrorRecorder Errors;
-        TFormMuunnos Form;
+        TFormUnderTest Form;
         for (const char *Step : { "mapunit=inch", "natureunit=m", "scale=1000", "map=1" })
             Apply(Form, Step);
         QCOMPARE(Shown(Form), (QStringList{ "1000", "1", "25,4" }));

@@ -36,7 +36,7 @@ class TestLocale : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormMuunnos> Form;
+    std::unique_ptr<TFormUnderTest> Form;
     std::unique_ptr<ErrorRecorder> Errors;
 
     void Key(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
@@ -55,7 +55,7 @@ private slots:
     void init()
     {
         Errors = std::make_unique<ErrorRecorder>();
-        Form = std::make_unique<TFormMuunnos>();
+        Form = std::make_unique<TFormUnderTest>();
         QVERIFY(ShowActive(*Form));
     }
 
@@ -107,7 +107,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         // The shipped lines are read with the full stop under every separator.
-        QCOMPARE(Form->UnitsMitat.Units().at(from).Unit->Factor, Table[from].second);
+        QCOMPARE(Form->CBKartallaYks->Units()->Units().at(from).Unit->Factor, Table[from].second);
 
         // Picked from the list, at 1:1.
         Form->N111->trigger();

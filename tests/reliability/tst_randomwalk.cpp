@@ -222,7 +222,7 @@ std::vector<TAction> MakeWalk(std::uint64_t Seed, int Length)
 class TWalker
 {
 public:
-    TWalker() : Form(std::make_unique<TFormMuunnos>())
+    TWalker() : Form(std::make_unique<TFormUnderTest>())
     {
         Fields = { Form->EditMittak, Form->EditKartalla, Form->EditLuonnossa };
         Units = { Form->CBKartallaYks, Form->CBLuonnossaYks };
@@ -415,7 +415,7 @@ private:
     }
 
     ErrorRecorder Errors;
-    std::unique_ptr<TFormMuunnos> Form;
+    std::unique_ptr<TFormUnderTest> Form;
     std::array<TEditDouble *, 3> Fields{};
     std::array<TUnitComboBox *, 2> Units{};
     std::array<QString, 3> Typed;

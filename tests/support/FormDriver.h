@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Application.h"
-#include "FormMuunnos.h"
+#include "FormControls.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -66,7 +66,7 @@ inline bool ShowActive(QWidget &Window)
 }
 
 // The three texts a person reads: scale, map distance, nature distance.
-inline QStringList Shown(const TFormMuunnos &Form)
+inline QStringList Shown(const TFormUnderTest &Form)
 {
     return { Form.EditMittak->text(), Form.EditKartalla->text(), Form.EditLuonnossa->text() };
 }
