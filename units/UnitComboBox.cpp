@@ -5,6 +5,14 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <memory>
+
+namespace {
+
+// An item's unit, shared between copies of the item's data and owned by none of the lists.
+using TItemUnit = std::shared_ptr<const TOneUnit>;
+
+} // namespace
 
 TUnitComboBox::TUnitComboBox(QWidget *Parent) : QComboBox(Parent)
 {
@@ -43,9 +51,13 @@ void TUnitComboBox::UpdateItems()
     clear();
     if (!FUnits)
         return;
-    for (const TUnits::TEntry &Entry : FUnits->Units())
-        addItem(QString::fromStdString(Entry.Name),
-                QVariant::fromValue(reinterpret_cast<quintptr>(Entry.Unit.get())));
+    for (const TUnits::TEntry &Entry : FUnits->Units()) {
+        // A copy, not the list's own unit: the list frees its units on every rebuild.
+        QVariant Data;
+        if (Entry.Unit)
+            Data = QVariant::fromValue(TItemUnit(std::make_shared<const TOneUnit>(*Entry.Unit)));
+        addItem(QString::fromStdString(Entry.Name), Data);
+    }
     // Filling the first item makes it current; the selection is the caller's to make.
     setCurrentIndex(-1);
 }
@@ -60,9 +72,10 @@ const TOneUnit *TUnitComboBox::SelectedUnit() const
 {
     // An item that did not come from the bound list carries no unit.
     const QVariant Data = currentData();
-    if (Data.metaType() != QMetaType::fromType<quintptr>())
+    if (Data.metaType() != QMetaType::fromType<TItemUnit>())
         return nullptr;
-    return reinterpret_cast<const TOneUnit *>(Data.value<quintptr>());
+    // The item itself holds the unit as well, so it outlives this copy of the data.
+    return Data.value<TItemUnit>().get();
 }
 
 double TUnitComboBox::Factor() const

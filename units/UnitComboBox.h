@@ -15,15 +15,19 @@ public:
 
     // Binds to List (not owned; it must outlive the binding), refills the items and selects
     // the first unit named like the current text, ignoring letter case; none when no name
-    // matches, and the text is then empty. Raises no change event.
+    // matches, and the text is then empty. Raises no change event. Binding again to the same
+    // list after it has been rebuilt shows the new units and keeps the selection by name.
     TUnits *Units() const { return FUnits; }
     virtual void SetUnits(TUnits *List);
 
-    // Refills the items from the bound list, leaving the text empty and nothing selected;
-    // needed after the list has been rebuilt, which frees the units the items refer to.
+    // Refills the items from the bound list, leaving the text empty and nothing selected.
+    // Each item keeps its own copy of its unit, so a rebuild of the list, which frees the
+    // list's units, never leaves an item pointing at a freed one: until the selector is
+    // refilled it converts with the units it shows.
     virtual void UpdateItems();
 
-    // The unit of the selected item, or none.
+    // The unit of the selected item (the item's own copy, valid while the item exists), or
+    // none.
     const TOneUnit *SelectedUnit() const;
     double Factor() const; // 0 without a selected unit
     double Offset() const; // 0 without a selected unit
@@ -47,7 +51,7 @@ private:
     void TextEdited();
     void Change();
 
-    // Each item carries its unit (owned by the bound list) as its data.
+    // Each item carries a copy of its unit (TItemUnit) as its data.
     TUnits *FUnits = nullptr;
     TNotifyEvent FOnChange;
 };

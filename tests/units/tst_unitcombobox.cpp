@@ -143,7 +143,38 @@ private slots:
             QCOMPARE(Combo.FromBase(5), 0.0);
         }
         Combo.setCurrentIndex(5);
-        QCOMPARE(Combo.SelectedUnit(), Shipped.Units()[5].Unit.get());
+        QVERIFY(Combo.SelectedUnit());
+        QCOMPARE(Combo.SelectedUnit()->Name, std::string("inch"));
+        QCOMPARE(Combo.Factor(), 25.4);
+    }
+
+    // A rebuild of the list frees the list's units; the selector reads only its own copies
+    // (under AddressSanitizer, reading the list's freed unit fails here), and binding again
+    // shows the new units with the selection kept by name.
+    void rebuiltListIsNeverReadFreed()
+    {
+        TUnits List;
+        List.SetItems({ "mm,1", "km,1000000" });
+        TUnitComboBox Combo;
+        ChangeLog Log(Combo);
+        Bind(Combo, List, "km");
+        List.SetItems({ "ft,304.8", "km,5", "inch,25.4" });
+        QCOMPARE(Combo.ToBase(2), 2000000.0);
+        QCOMPARE(Combo.FromBase(4000000), 4.0);
+        QCOMPARE(Combo.SelectedUnit()->Name, std::string("km"));
+
+        Combo.SetUnits(&List);
+        QCOMPARE(Combo.count(), 3);
+        QCOMPARE(Combo.currentIndex(), 1);
+        QCOMPARE(Combo.ToBase(2), 10.0);
+
+        // A list whose units were freed without a rebuild gives items without units.
+        List.FreeUnits();
+        Combo.SetUnits(&List);
+        QCOMPARE(Combo.currentText(), QStringLiteral("km"));
+        QCOMPARE(Combo.SelectedUnit(), nullptr);
+        QCOMPARE(Combo.ToBase(2), 0.0);
+        QCOMPARE(Log.Count(), 0);
     }
 
     void conversions_data()
