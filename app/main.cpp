@@ -1,13 +1,14 @@
+#include "CommandLine.h"
 #include "DoubleSt.h"
 #include "FormMuunnos.h"
+#include "Language.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QResource>
-#include <QTranslator>
+#include <optional>
 
 namespace {
 
@@ -28,14 +29,18 @@ void SetWindowIcon()
 
 int main(int argc, char *argv[])
 {
-    QApplication Application(argc, argv);
-    SetWindowIcon();
+    // The language is chosen first: the command line speaks it too.
+    TTranslations Translations(UserLanguage());
+    if (const std::optional<int> Status = HandleCommandLine(argc, argv, Translations))
+        return *Status;
 
-    // Qt's own texts (the fields' context menus) in Finnish like the rest, where installed.
-    QTranslator QtTexts;
-    if (QtTexts.load(QStringLiteral("qtbase_fi"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&QtTexts);
+    std::optional<QApplication> Application;
+    {
+        TStartGuard Guard(Translations);
+        Application.emplace(argc, argv);
+    }
+    Translations.Install();
+    SetWindowIcon();
 
     LoadDecimalSeparator();
     TFormMuunnos FormMuunnos;

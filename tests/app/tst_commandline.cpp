@@ -1,0 +1,142 @@
+// The program's command line, run as a user runs it: without a display, in three languages.
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct TRun
+{
+    int Status = -1;
+    bool Crashed = false;
+    QString Out, Err;
+};
+
+// The user's environment without a display or a chosen platform, in the language of Lang.
+QProcessEnvironment WithoutDisplay(const QString &Lang)
+{
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    for (const char *Name :
+         { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
+        Env.remove(QString::fromLatin1(Name));
+    Env.insert(QStringLiteral("LANG"), Lang);
+    // No session bus either, so that nothing is started that outlives the run.
+    Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent/mittakaava-test"));
+    return Env;
+}
+
+TRun Run(const QStringList &Arguments, const QProcessEnvironment &Env)
+{
+    QProcess Program;
+    Program.setProcessEnvironment(Env);
+    Program.start(QStringLiteral(MITTAKAAVA_PROGRAM), Arguments);
+    TRun Result;
+    if (!Program.waitForFinished(30000)) {
+        Program.kill();
+        Program.waitForFinished();
+        return Result;
+    }
+    Result.Status = Program.exitCode();
+    Result.Crashed = Program.exitStatus() == QProcess::CrashExit;
+    Result.Out = QString::fromUtf8(Program.readAllStandardOutput());
+    Result.Err = QString::fromUtf8(Program.readAllStandardError());
+    return Result;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out"); // the start of standard output
+        QTest::addColumn<QString>("err"); // the start of standard error
+
+        const QString Version = QStringLiteral("mittakaava " MITTAKAAVA_VERSION "\n");
+        QTest::newRow("--help") << QStringList{ "--help" } << "C" << 0
+                                << "Käyttö: mittakaava [valitsimet]\n"
+                                << "";
+        // The language follows the user's: Swedish, English, Finnish for everything else.
+        const QString Finnish = QStringLiteral("Käyttö: mittakaava [valitsimet]\n");
+        const QString Swedish = QStringLiteral("Användning: mittakaava [flaggor]\n");
+        const QString English = QStringLiteral("Usage: mittakaava [options]\n");
+        QTest::newRow("-h, fi_FI") << QStringList{ "-h" } << "fi_FI.UTF-8" << 0 << Finnish << "";
+        QTest::newRow("-h, sv_FI") << QStringList{ "-h" } << "sv_FI.UTF-8" << 0 << Swedish << "";
+        QTest::newRow("-h, en_US") << QStringList{ "-h" } << "en_US.UTF-8" << 0 << English << "";
+        QTest::newRow("-h, de_DE") << QStringList{ "-h" } << "de_DE.UTF-8" << 0 << Finnish << "";
+        QTest::newRow("--version") << QStringList{ "--version" } << "C" << 0 << Version << "";
+        QTest::newRow("-v after Qt's -style")
+                << QStringList{ "-style", "Fusion", "-v" } << "C" << 0 << Version << "";
+        QTest::newRow("unknown option") << QStringList{ "--bogus" } << "C" << 2 << ""
+                                        << "mittakaava: tuntematon valitsin \"--bogus\"\n"
+                                           "Katso lisätietoja komennolla \"mittakaava --help\".\n";
+        QTest::newRow("unknown option, English")
+                << QStringList{ "-platform", "offscreen", "-x" } << "en_US.UTF-8" << 2 << ""
+                << "mittakaava: unknown option \"-x\"\n"
+                   "Try \"mittakaava --help\" for more information.\n";
+        QTest::newRow("an argument") << QStringList{ "kartta" } << "C" << 2 << ""
+                                     << "mittakaava: ylimääräinen argumentti \"kartta\"\n";
+        QTest::newRow("Qt's option without its value")
+                << QStringList{ "-platform" } << "C" << 2 << ""
+                << "mittakaava: valitsimelta";
+        QTest::newRow("no display")
+                << QStringList{} << "C" << 1 << ""
+                << "mittakaava: näyttöä ei ole (DISPLAY ja WAYLAND_DISPLAY puuttuvat)";
+        QTest::newRow("no display, English")
+                << QStringList{ "-style", "Fusion" } << "en_US.UTF-8" << 1 << ""
+                << "mittakaava: no display";
+        // A platform was chosen, but it finds no display: Qt's fatal error ends the program
+        // without an abort.
+        QTest::newRow("chosen platform without a display")
+                << QStringList{ "-platform", "xcb" } << "C" << 1 << ""
+                << "";
+    }
+    void withoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, lang);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        const TRun Result = Run(arguments, WithoutDisplay(lang));
+        QVERIFY2(!Result.Crashed, qPrintable(Result.Err));
+        QCOMPARE(Result.Status, status);
+        QCOMPARE(Result.Out.left(out.size()), out);
+        QCOMPARE(Result.Err.left(err.size()), err);
+        if (status == 0)
+            QCOMPARE(Result.Err, QString());
+        else
+            QCOMPARE(Result.Out, QString());
+        // One line says why the window cannot open, the last one.
+        if (status == 1) {
+            const QStringList Lines = Result.Err.trimmed().split(u'\n');
+            QVERIFY2(Lines.last().startsWith(QStringLiteral("mittakaava: ")),
+                     qPrintable(Result.Err));
+            QVERIFY(!Result.Err.contains(QStringLiteral("einstall")));
+        }
+    }
+
+    // Qt's own option chooses the platform, and the window opens on it.
+    void qtsPlatformOptionOpensTheWindow()
+    {
+        QProcess Program;
+        Program.setProcessEnvironment(WithoutDisplay(QStringLiteral("C")));
+        Program.start(QStringLiteral(MITTAKAAVA_PROGRAM),
+                      { QStringLiteral("-platform"), QStringLiteral("offscreen") });
+        QVERIFY(Program.waitForStarted());
+        // Running a while later: the command line let it through and the window is open.
+        QVERIFY2(!Program.waitForFinished(2000), Program.readAllStandardError().constData());
+        Program.kill();
+        Program.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="fi_FI">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Käyttö: mittakaava [valitsimet]
+Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.
+
+Valitsimet:
+  -h, --help     näyttää tämän ohjeen ja lopettaa
+  -v, --version  näyttää ohjelman version ja lopettaa
+
+Myös Qt:n omat valitsimet toimivat, esimerkiksi -platform, -style ja -display.
+</source>
+        <translation>Usage: mittakaava [options]
+Map scale converter: a distance on the map and in nature at a given scale.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the program&apos;s version and exit
+
+Qt&apos;s own options work too, for example -platform, -style and -display.
+</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
+        <translation>mittakaava: unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>mittakaava: ylimääräinen argumentti &quot;%1&quot;</source>
+        <translation>mittakaava: unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>mittakaava: valitsimelta &quot;%1&quot; puuttuu arvo</source>
+        <translation>mittakaava: option &quot;%1&quot; needs a value</translation>
+    </message>
+    <message>
+        <source>Katso lisätietoja komennolla &quot;mittakaava --help&quot;.</source>
+        <translation>Try &quot;mittakaava --help&quot; for more information.</translation>
+    </message>
+    <message>
+        <source>mittakaava: näyttöä ei ole (DISPLAY ja WAYLAND_DISPLAY puuttuvat); käynnistä ohjelma työpöydällä tai valitse alusta valitsimella -platform</source>
+        <translation>mittakaava: no display (DISPLAY and WAYLAND_DISPLAY are not set); start the program on a desktop or choose a platform with -platform</translation>
+    </message>
+    <message>
+        <source>mittakaava: ikkunajärjestelmään ei saada yhteyttä (syy Qt:n ilmoituksissa yllä)</source>
+        <translation>mittakaava: cannot connect to the window system (Qt&apos;s messages above tell why)</translation>
+    </message>
+</context>
+<context>
+    <name>FormMuunnos</name>
+    <message>
+        <source>Muunnos</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>&amp;1:</source>
+        <translation>&amp;1:</translation>
+    </message>
+    <message>
+        <source>&amp;Kartalla:</source>
+        <translation>On the &amp;map:</translation>
+    </message>
+    <message>
+        <source>&amp;Luonnossa</source>
+        <translation>In &amp;nature</translation>
+    </message>
+    <message>
+        <source>ButtonSelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittakaava 1:</source>
+        <translation>Scale 1:</translation>
+    </message>
+    <message>
+        <source>Kartalla, yksikkö</source>
+        <translation>On the map, unit</translation>
+    </message>
+    <message>
+        <source>Luonnossa, yksikkö</source>
+        <translation>In nature, unit</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Mittakaava</source>
+        <translation>&amp;Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Apua</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:&amp;10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:&amp;20000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;GT</source>
+        <translation>&amp;GT</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tietoja</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+</TS>

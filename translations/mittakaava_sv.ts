@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE" sourcelanguage="fi_FI">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Käyttö: mittakaava [valitsimet]
+Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.
+
+Valitsimet:
+  -h, --help     näyttää tämän ohjeen ja lopettaa
+  -v, --version  näyttää ohjelman version ja lopettaa
+
+Myös Qt:n omat valitsimet toimivat, esimerkiksi -platform, -style ja -display.
+</source>
+        <translation>Användning: mittakaava [flaggor]
+Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skala.
+
+Flaggor:
+  -h, --help     visa den här hjälpen och avsluta
+  -v, --version  visa programmets version och avsluta
+
+Även Qt:s egna flaggor fungerar, till exempel -platform, -style och -display.
+</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
+        <translation>mittakaava: okänd flagga &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>mittakaava: ylimääräinen argumentti &quot;%1&quot;</source>
+        <translation>mittakaava: oväntat argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>mittakaava: valitsimelta &quot;%1&quot; puuttuu arvo</source>
+        <translation>mittakaava: flaggan &quot;%1&quot; behöver ett värde</translation>
+    </message>
+    <message>
+        <source>Katso lisätietoja komennolla &quot;mittakaava --help&quot;.</source>
+        <translation>Se &quot;mittakaava --help&quot; för mer information.</translation>
+    </message>
+    <message>
+        <source>mittakaava: näyttöä ei ole (DISPLAY ja WAYLAND_DISPLAY puuttuvat); käynnistä ohjelma työpöydällä tai valitse alusta valitsimella -platform</source>
+        <translation>mittakaava: ingen bildskärm (DISPLAY och WAYLAND_DISPLAY saknas); starta programmet på ett skrivbord eller välj en plattform med -platform</translation>
+    </message>
+    <message>
+        <source>mittakaava: ikkunajärjestelmään ei saada yhteyttä (syy Qt:n ilmoituksissa yllä)</source>
+        <translation>mittakaava: ingen anslutning till fönstersystemet (Qt:s meddelanden ovan anger orsaken)</translation>
+    </message>
+</context>
+<context>
+    <name>FormMuunnos</name>
+    <message>
+        <source>Muunnos</source>
+        <translation>Omvandling</translation>
+    </message>
+    <message>
+        <source>&amp;1:</source>
+        <translation>&amp;1:</translation>
+    </message>
+    <message>
+        <source>&amp;Kartalla:</source>
+        <translation>På &amp;kartan:</translation>
+    </message>
+    <message>
+        <source>&amp;Luonnossa</source>
+        <translation>I &amp;naturen</translation>
+    </message>
+    <message>
+        <source>ButtonSelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittakaava 1:</source>
+        <translation>Skala 1:</translation>
+    </message>
+    <message>
+        <source>Kartalla, yksikkö</source>
+        <translation>På kartan, enhet</translation>
+    </message>
+    <message>
+        <source>Luonnossa, yksikkö</source>
+        <translation>I naturen, enhet</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Mittakaava</source>
+        <translation>&amp;Skala</translation>
+    </message>
+    <message>
+        <source>&amp;Apua</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;vsluta</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:&amp;10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:&amp;20000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;GT</source>
+        <translation>&amp;GT</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tietoja</source>
+        <translation>&amp;Om</translation>
+    </message>
+</context>
+</TS>
