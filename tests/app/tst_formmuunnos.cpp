@@ -46,6 +46,7 @@ class TestFormMuunnos : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<ErrorRecorder> Errors;
     std::unique_ptr<TFormUnderTest> Form;
 
     void KeyToWindow(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
@@ -58,12 +59,14 @@ private slots:
     void init()
     {
         SetDecimalSeparator('.');
+        Errors = std::make_unique<ErrorRecorder>();
         Form = std::make_unique<TFormUnderTest>();
         QVERIFY(ShowActive(*Form));
     }
     void cleanup()
     {
         Form.reset();
+        Errors.reset(); // fails the test if an error came that it did not take
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -163,12 +166,10 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QStringList, shown);
-        ErrorRecorder Errors;
         if (key == Qt::Key_G)
             KeyToWindow(Qt::Key_1, Qt::ControlModifier);
         KeyToWindow(key, Qt::ControlModifier);
         QCOMPARE(Shown(*Form), shown);
-        QVERIFY(Errors.Messages.isEmpty());
     }
 
     void menusOpenByTheirAccessLetters_data()
@@ -229,6 +230,8 @@ private slots:
 
     void errorBoxForOverflowThenWindowGoesOn()
     {
+        // The real box this time, answered by AnswerNextBox.
+        SetErrorReporter(Errors->Previous());
         BoxSeen Seen;
         AnswerNextBox(Seen, Qt::Key_Return);
         Form->EditKartalla->setFocus();
@@ -247,7 +250,8 @@ private slots:
 
     void localeChangeRereadsTheSeparator()
     {
-        SetDecimalSeparator(',');
+        // A separator no locale gives: only a fresh reading can replace it.
+        SetDecimalSeparator('#');
         QEvent Change(QEvent::LocaleChange);
         QApplication::sendEvent(Form.get(), &Change);
         QCOMPARE(DecimalSeparator(), SystemDecimalSeparator());

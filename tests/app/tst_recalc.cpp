@@ -4,32 +4,41 @@
 
 #include <QTest>
 #include <limits>
+#include <memory>
 
 namespace {
 
 // One step of a person's use: "scale=0", "map=20", "nature=8" type into a field;
 // "mapunit=inch", "natureunit=m" pick a unit; "mapunit~xx" types into a selector;
-// "preset=N1100001" chooses a scale from the menu.
-void Apply(TFormUnderTest &Form, const QString &Step)
+// "preset=N1100001" chooses a scale from the menu. False for a step it cannot take: an
+// unknown field, selector or menu item, or a unit not in the list.
+[[nodiscard]] bool Apply(TFormUnderTest &Form, const QString &Step)
 {
     const bool Typed = Step.contains(u'~');
     const QStringList Parts = Step.split(Typed ? u'~' : u'=');
+    if (Parts.size() != 2)
+        return false;
     const QString What = Parts.at(0), Arg = Parts.at(1);
-    if (What == "scale")
+    if (!Typed && What == "scale")
         Type(Form.EditMittak, Arg);
-    else if (What == "map")
+    else if (!Typed && What == "map")
         Type(Form.EditKartalla, Arg);
-    else if (What == "nature")
+    else if (!Typed && What == "nature")
         Type(Form.EditLuonnossa, Arg);
-    else if (What == "preset")
-        Form.findChild<QAction *>(Arg)->trigger();
-    else {
+    else if (!Typed && What == "preset") {
+        auto *Item = Form.findChild<QAction *>(Arg);
+        if (!Item)
+            return false;
+        Item->trigger();
+    } else if (What == "mapunit" || What == "natureunit") {
         QComboBox *Combo = What == "mapunit" ? Form.CBKartallaYks : Form.CBLuonnossaYks;
-        if (Typed)
-            Type(Combo->lineEdit(), Arg);
-        else
-            Pick(Combo, Arg);
+        if (!Typed)
+            return Pick(Combo, Arg);
+        Type(Combo->lineEdit(), Arg);
+    } else {
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -38,13 +47,23 @@ class TestRecalc : public QObject
 {
     Q_OBJECT
 
+private:
+    std::unique_ptr<ErrorRecorder> Errors;
+
 private slots:
-    void init() { SetDecimalSeparator('.'); }
-    void cleanup() { SetDecimalSeparator('.'); }
+    void init()
+    {
+        SetDecimalSeparator('.');
+        Errors = std::make_unique<ErrorRecorder>();
+    }
+    void cleanup()
+    {
+        Errors.reset(); // fails the test if an error came that it did not take
+        SetDecimalSeparator('.');
+    }
 
     void startUpStateAgrees()
     {
-        ErrorRecorder Errors;
         TFormUnderTest Form;
         QCOMPARE(Shown(Form), (QStringList{ "200000", "10", "2" }));
         QCOMPARE(Form.EditMittak->Value(), 200000.0);
@@ -52,7 +71,6 @@ private slots:
         QCOMPARE(Form.EditLuonnossa->Value(), 2.0);
         QCOMPARE(Form.CBKartallaYks->currentText(), QStringLiteral("mm"));
         QCOMPARE(Form.CBLuonnossaYks->currentText(), QStringLiteral("km"));
-        QVERIFY(Errors.Messages.isEmpty());
     }
 
     void chains_data()
@@ -103,21 +121,18 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, shown);
 
-        ErrorRecorder Errors;
         TFormUnderTest Form;
         for (const QString &Step : steps)
-            Apply(Form, Step);
+            QVERIFY2(Apply(Form, Step), qPrintable(Step));
         QCOMPARE(Shown(Form), shown);
-        QVERIFY2(Errors.Messages.isEmpty(), qPrintable(Errors.Messages.join(u'|')));
     }
 
     void scaleZeroRecomputesAtOneToOne()
     {
         // Map unit km, nature unit m: the nature distance becomes the map distance in metres.
-        ErrorRecorder Errors;
         TFormUnderTest Form;
-        Pick(Form.CBKartallaYks, "km");
-        Pick(Form.CBLuonnossaYks, "m");
+        QVERIFY(Pick(Form.CBKartallaYks, "km"));
+        QVERIFY(Pick(Form.CBLuonnossaYks, "m"));
         Type(Form.EditMittak, "0");
         QCOMPARE(Shown(Form), (QStringList{ "1", "10", "10000" }));
         QCOMPARE(Form.EditMittak->Value(), 1.0);
@@ -127,45 +142,41 @@ private slots:
     {
         // The nature distance is the largest double, whose 15-digit text does not read back:
         // that field's own change fails, while its SetValue still stores the exact value.
-        ErrorRecorder Errors;
         TFormUnderTest Form;
-        Pick(Form.CBLuonnossaYks, "mm");
-        Form.findChild<QAction *>("N111")->trigger();
+        QVERIFY(Pick(Form.CBLuonnossaYks, "mm"));
+        Form.N111->trigger();
         Type(Form.EditKartalla, "1.7976931348623157e308");
-        QCOMPARE(Errors.Messages, QStringList{ "Floating point overflow" });
+        QCOMPARE(Errors->Take(), QStringList{ "Floating point overflow" });
         QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("1.79769313486232E308"));
         QCOMPARE(Form.EditLuonnossa->Value(), std::numeric_limits<double>::max());
 
         // A product beyond the range of doubles fails the recalculation, and the window goes on.
-        Errors.Messages.clear();
         Type(Form.EditMittak, "1e9");
-        QCOMPARE(Errors.Messages.size(), 1);
-        QCOMPARE(Errors.Messages.first(), QStringLiteral("Floating point overflow"));
+        QCOMPARE(Errors->Take(), QStringList{ "Floating point overflow" });
+        // So does the scale 2, while the map distance is still the largest double.
         Type(Form.EditMittak, "2");
+        QCOMPARE(Errors->Take(), QStringList{ "Floating point overflow" });
         Type(Form.EditKartalla, "3");
         QCOMPARE(Shown(Form), (QStringList{ "2", "3", "6" }));
     }
 
     void infinityReachingAFieldIsInvalid()
     {
-        ErrorRecorder Errors;
         TFormUnderTest Form;
         Form.EditKartalla->setText("1e4999");
-        QCOMPARE(Errors.Messages, QStringList{ "Invalid floating point operation" });
+        QCOMPARE(Errors->Take(), QStringList{ "Invalid floating point operation" });
         QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("2"));
     }
 
     void commaSeparatorKeepsTheUnitTable()
     {
         SetDecimalSeparator(',');
-        ErrorRecorder Errors;
         TFormUnderTest Form;
         for (const char *Step : { "mapunit=inch", "natureunit=m", "scale=1000", "map=1" })
-            Apply(Form, Step);
+            QVERIFY2(Apply(Form, Step), Step);
         QCOMPARE(Shown(Form), (QStringList{ "1000", "1", "25,4" }));
         Type(Form.EditKartalla, "0,5");
         QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("12,7"));
-        QVERIFY(Errors.Messages.isEmpty());
     }
 };
 

@@ -1,12 +1,13 @@
-#include "Application.h"
 #include "DoubleSt.h"
 #include "EditDouble.h"
+#include "ErrorRecorder.h"
 #include "FloatMath.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 // Records what a field announces: how often, and the value it held each time.
 struct ChangeLog
@@ -27,19 +28,17 @@ class TestEditDouble : public QObject
     Q_OBJECT
 
 private:
-    QStringList Errors;
-    TErrorReporter Previous;
+    std::unique_ptr<ErrorRecorder> Errors;
 
 private slots:
     void init()
     {
         SetDecimalSeparator('.');
-        Errors.clear();
-        Previous = SetErrorReporter([this](const QString &Message) { Errors.append(Message); });
+        Errors = std::make_unique<ErrorRecorder>();
     }
     void cleanup()
     {
-        SetErrorReporter(Previous);
+        Errors.reset(); // fails the test if an error came that it did not take
         SetDecimalSeparator('.');
     }
 
@@ -53,8 +52,11 @@ private slots:
         QTest::newRow("below threshold") << "2" << 2.000001 << "2" << 0;
         QTest::newRow("above threshold") << "2" << 2.0001 << "2.0001" << 1;
         // |1.00001 - 1| / 1.00001 is just below 1e-5; 1 -> 1.0000101 is just above.
-        QTest::newRow("threshold is strict") << "1" << 1.00001 << "1" << 0;
+        QTest::newRow("just below threshold") << "1" << 1.00001 << "1" << 0;
         QTest::newRow("just past threshold") << "1" << 1.0000101 << "1.0000101" << 1;
+        // (100000 - 99999) / 100000 is 1e-5 itself in the extended format: written, since
+        // only a change below the threshold is held back.
+        QTest::newRow("exactly the threshold") << "99999" << 100000.0 << "100000" << 1;
         QTest::newRow("zero never held back") << "5" << 0.0 << "0" << 1;
         QTest::newRow("from zero never held back") << "0" << 7.0 << "7" << 1;
         QTest::newRow("sign change") << "2" << -1.0 << "-1" << 1;
@@ -141,7 +143,6 @@ private slots:
         QTest::keyClicks(&Field, keys);
         QCOMPARE(Log.Values, values);
         QCOMPARE(Field.Value(), values.last());
-        QVERIFY(Errors.isEmpty());
     }
 
     void clearingKeepsTheLastNumber()
@@ -161,7 +162,7 @@ private slots:
         ChangeLog Log(Field);
         QTest::keyClicks(&Field, "1e309");
         // The last keystroke failed before the value or the handler was reached.
-        QCOMPARE(Errors, QStringList{ "Floating point overflow" });
+        QCOMPARE(Errors->Take(), QStringList{ "Floating point overflow" });
         QCOMPARE(Log.Values.size(), 4);
         QCOMPARE(Field.Value(), 1e30);
         QCOMPARE(Field.text(), QStringLiteral("1e309"));
@@ -179,7 +180,7 @@ private slots:
         const double Max = std::numeric_limits<double>::max();
         Field.SetValue(Max);
         QCOMPARE(Field.text(), QStringLiteral("1.79769313486232E308"));
-        QCOMPARE(Errors, QStringList{ "Floating point overflow" });
+        QCOMPARE(Errors->Take(), QStringList{ "Floating point overflow" });
         QCOMPARE(Field.Value(), Max);
     }
 
@@ -188,7 +189,6 @@ private slots:
         TEditDouble Field;
         Field.setText("1e4999");
         QVERIFY(std::isinf(Field.Value()));
-        QVERIFY(Errors.isEmpty());
 
         // An infinite value cannot give a relative change against a non-zero one.
         TEditDouble Other;

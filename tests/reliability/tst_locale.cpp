@@ -62,8 +62,7 @@ private slots:
     void cleanup()
     {
         Form.reset();
-        QVERIFY2(Errors->Messages.isEmpty(), qPrintable(Errors->Messages.join(u'|')));
-        Errors.reset();
+        Errors.reset(); // fails the test if an error came
     }
 
     void separatorComesFromTheLocale()
@@ -111,8 +110,8 @@ private slots:
 
         // Picked from the list, at 1:1.
         Form->N111->trigger();
-        Pick(Form->CBKartallaYks, Table[from].first);
-        Pick(Form->CBLuonnossaYks, Table[to].first);
+        QVERIFY(Pick(Form->CBKartallaYks, Table[from].first));
+        QVERIFY(Pick(Form->CBLuonnossaYks, Table[to].first));
         Type(Form->EditKartalla, "1");
         const QString Expected =
                 QString::fromStdString(DoubleToStr(Table[from].second / Table[to].second));

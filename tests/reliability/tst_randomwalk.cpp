@@ -250,7 +250,8 @@ public:
     {
         const qsizetype ErrorsBefore = Errors.Messages.size();
         Notified = false;
-        Do(A);
+        if (!Do(A))
+            return QStringLiteral("the action could not be taken: %1").arg(Describe(A));
         const bool Raised = Errors.Messages.size() > ErrorsBefore;
         // After an error the values may disagree until a change is handled in full.
         if (Raised)
@@ -344,7 +345,8 @@ private:
                 .arg(double(NatureBase), 0, 'g', 17);
     }
 
-    void Do(const TAction &A)
+    // False when the action cannot be taken at all.
+    [[nodiscard]] bool Do(const TAction &A)
     {
         QLineEdit *const Field = A.Target < 3 ? Fields[A.Target] : nullptr;
         switch (A.Kind) {
@@ -361,7 +363,8 @@ private:
                 QTest::keyClick(Field, A.Key ? Qt::Key_Delete : Qt::Key_Backspace);
             break;
         case TAction::PickUnit:
-            Pick(Units[A.Target], Units[A.Target]->itemText(A.Count));
+            if (!Pick(Units[A.Target], Units[A.Target]->itemText(A.Count)))
+                return false;
             break;
         case TAction::StepUnit:
             QTest::keyClick(Units[A.Target], A.Key ? Qt::Key_Down : Qt::Key_Up);
@@ -406,6 +409,7 @@ private:
         // in the window.
         while (QWidget *Popup = QApplication::activePopupWidget())
             Popup->close();
+        return true;
     }
 
     void KeyToWindow(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
@@ -414,7 +418,8 @@ private:
         QTest::keyClick(Target ? Target : Form.get(), Key, Modifiers);
     }
 
-    ErrorRecorder Errors;
+    // Errors are part of the walk; Step judges them.
+    ErrorRecorder Errors{ ErrorRecorder::TLeftover::Allowed };
     std::unique_ptr<TFormUnderTest> Form;
     std::array<TEditDouble *, 3> Fields{};
     std::array<TUnitComboBox *, 2> Units{};

@@ -1,7 +1,7 @@
 // Drives the conversion window as a person would, without needing it on screen.
 #pragma once
 
-#include "Application.h"
+#include "ErrorRecorder.h"
 #include "FormControls.h"
 
 #include <QLineEdit>
@@ -18,32 +18,17 @@ inline void Type(QLineEdit *Field, const QString &Text)
 }
 
 // Picks a unit from the drop-down list: the selection and the text change first, then the
-// combo announces the user's choice.
-inline void Pick(QComboBox *Combo, const QString &Name)
+// combo announces the user's choice. False, with nothing done, when no item is named Name;
+// callers check it (QVERIFY), since a check in here could only end this function.
+[[nodiscard]] inline bool Pick(QComboBox *Combo, const QString &Name)
 {
     const int Index = Combo->findText(Name);
-    QVERIFY2(Index >= 0, qPrintable(Name));
+    if (Index < 0)
+        return false;
     Combo->setCurrentIndex(Index);
     emit Combo->activated(Index);
+    return true;
 }
-
-// Records every error the window reports, instead of showing the error box.
-class ErrorRecorder
-{
-public:
-    ErrorRecorder()
-        : Previous(SetErrorReporter([this](const QString &Message) { Messages.append(Message); }))
-    {
-    }
-    ~ErrorRecorder() { SetErrorReporter(Previous); }
-    ErrorRecorder(const ErrorRecorder &) = delete;
-    ErrorRecorder &operator=(const ErrorRecorder &) = delete;
-
-    QStringList Messages;
-
-private:
-    TErrorReporter Previous;
-};
 
 // The offscreen platform notes what it cannot do with windows and menus; the notes are not
 // the program's, and thousands of them would hide a test's result.

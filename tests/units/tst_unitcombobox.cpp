@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "ErrorRecorder.h"
 #include "FloatMath.h"
 #include "UnitComboBox.h"
 
@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 // QCOMPARE takes doubles within about 1e-12 of each other as equal; conversions must be exact.
 #define QCOMPARE_EXACT(Actual, Expected)                                                           \
@@ -55,8 +56,7 @@ class TestUnitComboBox : public QObject
 
 private:
     TUnits Shipped;
-    QStringList Errors;
-    TErrorReporter Previous;
+    std::unique_ptr<ErrorRecorder> Errors;
 
     // A selector bound to List with Text as its text before binding.
     static void Bind(TUnitComboBox &Combo, TUnits &List, const QString &Text)
@@ -70,15 +70,10 @@ private slots:
     {
         Shipped.SetItems({ "mm,1", "cm,10", "dm,100", "m,1000", "km,1000000", "inch,25.4" });
     }
-    void init()
-    {
-        Errors.clear();
-        Previous = SetErrorReporter([this](const QString &Message) { Errors.append(Message); });
-    }
+    void init() { Errors = std::make_unique<ErrorRecorder>(); }
     void cleanup()
     {
-        SetErrorReporter(Previous);
-        QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join(u'\n')));
+        Errors.reset(); // fails the test if an error came that it did not take
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -368,10 +363,10 @@ private slots:
         Bind(Combo, Shipped, "");
         Combo.SetOnChange([](QObject *) { throw EOverflow(); });
         QTest::keyClicks(&Combo, "cm");
-        QCOMPARE(Errors, (QStringList{ "Floating point overflow", "Floating point overflow" }));
+        QCOMPARE(Errors->Take(),
+                 (QStringList{ "Floating point overflow", "Floating point overflow" }));
         QCOMPARE(Combo.currentText(), QStringLiteral("cm"));
         QCOMPARE(Combo.Factor(), 10.0);
-        Errors.clear();
     }
 };
 
