@@ -7,7 +7,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -25,15 +26,9 @@ const char *const Version = MITTAKAAVA_VERSION;
 TFormMuunnos::TFormMuunnos(QWidget *Parent)
     : QMainWindow(Parent), ui(std::make_unique<Ui::FormMuunnos>())
 {
-    // The layout is in pixels; the system's sans at 11 pixels (8 points at 96 dpi) keeps the
-    // text inside the 21-pixel fields whatever the screen's dpi. Qt's scaling does the rest.
-    // Set before the controls exist, so that they inherit it instead of being told one by one.
-    QFont Font = font();
-    Font.setPixelSize(11);
-    setFont(Font);
-
     // The fields read their stored texts (the start-up values) here, before any handler is
     // bound, so nothing is recalculated while the window is built: the stored values agree.
+    // The window keeps the font the desktop gives the application.
     ui->setupUi(this);
     BindHandlers();
 
@@ -48,16 +43,43 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->CBKartallaYks->SetUnits(&UnitsMitat);
     ui->CBLuonnossaYks->SetUnits(&UnitsMitat);
 
-    // Outer rectangle 421 x 154 at (322, 122): the frame's place, and the inside of a
-    // 4-pixel border under a 19-pixel caption.
-    move(322, 122);
-    resize(413, 123);
+    // The hidden button lies inside the map field and under it, wherever the layout puts it.
+    ui->ButtonSelectAll->stackUnder(ui->EditKartalla);
+    ui->EditKartalla->installEventFilter(this);
+
+    PlaceOnScreen();
 
     ui->EditKartalla->setFocus();
     ui->EditKartalla->selectAll();
 }
 
 TFormMuunnos::~TFormMuunnos() = default;
+
+void TFormMuunnos::PlaceOnScreen()
+{
+    // As large as the controls want at the user's font; at the stored place when the whole
+    // window fits on the screen there, otherwise centred on the screen.
+    resize(sizeHint());
+    const QPoint Stored(322, 122);
+    const QScreen *Screen = QGuiApplication::screenAt(Stored);
+    if (!Screen)
+        Screen = QGuiApplication::primaryScreen();
+    QRect Frame(Stored, frameGeometry().size());
+    if (Screen && !Screen->availableGeometry().contains(Frame))
+        Frame.moveCenter(Screen->availableGeometry().center());
+    move(Frame.topLeft());
+}
+
+bool TFormMuunnos::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == ui->EditKartalla
+        && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
+        const QRect Field = ui->EditKartalla->geometry();
+        ui->ButtonSelectAll->setGeometry(
+                Field.adjusted(Field.width() / 6, 2, -Field.width() / 6, -2));
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
 
 void TFormMuunnos::BindHandlers()
 {
@@ -137,8 +159,8 @@ void TFormMuunnos::GT1Click(QObject *Sender)
 
 void TFormMuunnos::Tietoja1Click(QObject *)
 {
-    ShowMessage(QStringLiteral("Mittakaava %1\n\nKartan mittakaavan muunnin: etäisyys kartalla "
-                               "ja luonnossa annetussa mittakaavassa.")
+    ShowMessage(tr("Mittakaava %1\n\nKartan mittakaavan muunnin: etäisyys kartalla ja luonnossa "
+                   "annetussa mittakaavassa.")
                         .arg(QLatin1String(Version)));
 }
 

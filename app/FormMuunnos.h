@@ -39,9 +39,11 @@ public:
 
 protected:
     void changeEvent(QEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void BindHandlers();
+    void PlaceOnScreen();
 
     // The controls, created from FormMuunnos.ui; the window owns them as their parent.
     const std::unique_ptr<Ui::FormMuunnos> ui;

@@ -67,10 +67,6 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <translation>In &amp;nature</translation>
     </message>
     <message>
-        <source>ButtonSelectAll</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mittakaava 1:</source>
         <translation>Scale 1:</translation>
     </message>
@@ -99,44 +95,27 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Alt+X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1:&amp;10000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1:&amp;20000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;GT</source>
         <translation>&amp;GT</translation>
     </message>
     <message>
-        <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Tietoja</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Enter valitsee kentän koko tekstin</source>
+        <translation>Enter selects the field&apos;s whole text</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMuunnos</name>
+    <message>
+        <source>Mittakaava %1
+
+Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.</source>
+        <translation>Mittakaava %1
+
+Map scale converter: a distance on the map and in nature at a given scale.</translation>
     </message>
 </context>
 </TS>

@@ -67,10 +67,6 @@ Flaggor:
         <translation>I &amp;naturen</translation>
     </message>
     <message>
-        <source>ButtonSelectAll</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mittakaava 1:</source>
         <translation>Skala 1:</translation>
     </message>
@@ -99,44 +95,27 @@ Flaggor:
         <translation>A&amp;vsluta</translation>
     </message>
     <message>
-        <source>Alt+X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1:&amp;10000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1:&amp;20000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;GT</source>
         <translation>&amp;GT</translation>
     </message>
     <message>
-        <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Tietoja</source>
         <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Enter valitsee kentän koko tekstin</source>
+        <translation>Enter markerar hela texten i fältet</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMuunnos</name>
+    <message>
+        <source>Mittakaava %1
+
+Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.</source>
+        <translation>Mittakaava %1
+
+Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skala.</translation>
     </message>
 </context>
 </TS>

@@ -202,17 +202,53 @@ private slots:
         QTRY_COMPARE(Form->EditMittak->text(), QStringLiteral("20000"));
     }
 
-    void accessibleNames()
+    // What a screen reader gets for each object that takes the focus, in tab order: its role,
+    // its name and the labels that name it (the AT-SPI bridge passes these on as they are).
+    // On Linux Qt names a combo box by its value, so its label says which unit it is.
+    void accessibleFocusStops_data()
     {
-        const auto Name = [](QWidget *W) {
-            return QAccessible::queryAccessibleInterface(W)->text(QAccessible::Name);
-        };
-        QCOMPARE(Name(Form->EditKartalla), QStringLiteral("Kartalla:"));
-        QCOMPARE(Name(Form->EditLuonnossa), QStringLiteral("Luonnossa"));
-        QCOMPARE(Name(Form->CBKartallaYks->lineEdit()), QStringLiteral("Kartalla, yksikkö"));
-        QCOMPARE(Name(Form->CBLuonnossaYks->lineEdit()), QStringLiteral("Luonnossa, yksikkö"));
-        // "1:" alone says little when spoken.
-        QCOMPARE(Name(Form->EditMittak), QStringLiteral("Mittakaava 1:"));
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name"); // empty: the combo's value
+        QTest::addColumn<QString>("label");
+        QTest::newRow("scale") << "EditMittak" << int(QAccessible::EditableText) << "Mittakaava 1:"
+                               << "Mittakaava 1:";
+        QTest::newRow("map distance")
+                << "EditKartalla" << int(QAccessible::EditableText) << "Kartalla:"
+                << "Kartalla:";
+        QTest::newRow("map unit") << "CBKartallaYks" << int(QAccessible::ComboBox) << ""
+                                  << "Kartalla, yksikkö";
+        QTest::newRow("nature distance")
+                << "EditLuonnossa" << int(QAccessible::EditableText) << "Luonnossa"
+                << "Luonnossa";
+        QTest::newRow("nature unit") << "CBLuonnossaYks" << int(QAccessible::ComboBox) << ""
+                                     << "Luonnossa, yksikkö";
+        QTest::newRow("hidden button") << "ButtonSelectAll" << int(QAccessible::Button)
+                                       << "Enter valitsee kentän koko tekstin"
+                                       << "";
+    }
+    void accessibleFocusStops()
+    {
+        QFETCH(QString, object);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+
+        auto *Widget = Form->findChild<QWidget *>(object);
+        QVERIFY(Widget);
+        QVERIFY(Widget->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface *Object = QAccessible::queryAccessibleInterface(Widget);
+        QVERIFY(Object);
+        QCOMPARE(int(Object->role()), role);
+        if (name.isEmpty())
+            QCOMPARE(Object->text(QAccessible::Name), Object->text(QAccessible::Value));
+        else
+            QCOMPARE(Object->text(QAccessible::Name), name);
+
+        QStringList Labels;
+        for (const auto &[Label, Relation] : Object->relations(QAccessible::Label))
+            Labels.append(Label->text(QAccessible::Name));
+        QCOMPARE(Labels, label.isEmpty() ? QStringList() : QStringList{ label });
     }
 
     void aboutBoxIsModalAndClosesWithEsc()

@@ -68,7 +68,8 @@ if [ "${1:-}" = --screenshot ]; then
 fi
 
 log="$XDG_RUNTIME_DIR/program.log"
-QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+# The window's caption is looked up in Finnish, the language of the C locale.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
 pid=$!
 exited() { ! kill -0 "$pid" 2>/dev/null; }
 finish() {

@@ -1,0 +1,147 @@
+// The window at the user's font: laid out, never clipped, resizable, placed on the screen.
+#include "FormControls.h"
+#include "FormDriver.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
+
+namespace {
+
+// Every visible control lies inside its parent, and every visible label is wide and tall
+// enough for its text; the list says what does not.
+QStringList Clipped(const QMainWindow &Window)
+{
+    QStringList Faults;
+    for (const QWidget *Child : Window.findChildren<QWidget *>()) {
+        if (!Child->isVisible() || Child->isWindow())
+            continue;
+        const QString Name = Child->objectName();
+        if (!Child->parentWidget()->rect().contains(Child->geometry()))
+            Faults.append(Name + QStringLiteral(" outside its parent"));
+        if (const auto *Label = qobject_cast<const QLabel *>(Child)) {
+            QString Text = Label->text();
+            Text.remove(u'&');
+            const QSize Needed = Label->fontMetrics().size(Qt::TextSingleLine, Text);
+            if (Label->contentsRect().width() < Needed.width()
+                || Label->contentsRect().height() < Needed.height())
+                Faults.append(Name + QStringLiteral(" narrower than its text"));
+        }
+        // The window's own controls; the hidden button is never seen, by design.
+        if (Child->parentWidget() == Window.centralWidget()
+            && Name != QLatin1String("ButtonSelectAll")
+            && Child->height() < Child->minimumSizeHint().height())
+            Faults.append(Name + QStringLiteral(" lower than it needs"));
+    }
+    return Faults;
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private:
+    QFont DefaultFont;
+
+private slots:
+    void initTestCase()
+    {
+        QuietOffscreenNotes();
+        DefaultFont = QApplication::font();
+    }
+    void cleanup()
+    {
+        QApplication::setFont(DefaultFont);
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void atTheUsersFont_data()
+    {
+        QTest::addColumn<int>("points"); // 0: the default font
+        QTest::newRow("default font") << 0;
+        QTest::newRow("14 pt") << 14;
+    }
+    void atTheUsersFont()
+    {
+        QFETCH(int, points);
+        if (points > 0) {
+            QFont Font = DefaultFont;
+            Font.setPointSize(points);
+            QApplication::setFont(Font);
+        }
+        TFormUnderTest Form;
+        QVERIFY(ShowActive(Form));
+
+        // The desktop's font, not one of the window's own.
+        QCOMPARE(Form.EditKartalla->font(), QApplication::font());
+        QCOMPARE(Clipped(Form), QStringList());
+
+        // The hidden button stays inside the map field, under it.
+        QVERIFY(Form.EditKartalla->geometry().contains(Form.ButtonSelectAll->geometry()));
+
+        // Wider: the fields take the width; the units keep theirs.
+        const int Field = Form.EditLuonnossa->width();
+        const int Unit = Form.CBLuonnossaYks->width();
+        Form.resize(Form.width() + 200, Form.height());
+        QTRY_VERIFY(Form.EditLuonnossa->width() > Field + 50);
+        QCOMPARE(Form.CBLuonnossaYks->width(), Unit);
+        QVERIFY(Form.EditMittak->width() > Form.EditMittak->sizeHint().width());
+        QCOMPARE(Clipped(Form), QStringList());
+
+        // Smaller than the controls need: the window keeps their size.
+        Form.resize(50, 20);
+        QTRY_COMPARE(Form.size(), Form.minimumSize());
+        QCOMPARE(Clipped(Form), QStringList());
+
+        Form.showMaximized();
+        QTRY_VERIFY(Form.width() >= Form.screen()->availableGeometry().width() - 20);
+        QVERIFY(Form.EditLuonnossa->width() > Field + 50);
+        QCOMPARE(Clipped(Form), QStringList());
+    }
+
+    void largerFontGrowsTheControls()
+    {
+        TFormUnderTest Small;
+        QFont Font = DefaultFont;
+        Font.setPointSize(DefaultFont.pointSize() * 2);
+        QApplication::setFont(Font);
+        TFormUnderTest Large;
+        QVERIFY(Large.EditKartalla->sizeHint().height()
+                > Small.EditKartalla->sizeHint().height() * 3 / 2);
+        QVERIFY(Large.minimumSizeHint().width() > Small.minimumSizeHint().width() * 3 / 2);
+    }
+
+    // At the stored place when the window fits on the screen there, else centred.
+    void placeOnTheScreen_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("fits") << 0 << true;
+        QTest::newRow("too wide for the stored place") << 30 << false;
+    }
+    void placeOnTheScreen()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, stored);
+        if (points > 0) {
+            QFont Font = DefaultFont;
+            Font.setPointSize(points);
+            QApplication::setFont(Font);
+        }
+        TFormUnderTest Form;
+        const QRect Screen = QApplication::primaryScreen()->availableGeometry();
+        if (stored) {
+            QCOMPARE(Form.pos(), QPoint(322, 122));
+        } else {
+            QVERIFY(Form.width() > Screen.right() - 322);
+            const QPoint Off = Form.frameGeometry().center() - Screen.center();
+            QVERIFY2(Off.manhattanLength() <= 2, qPrintable(QString::number(Off.x())));
+        }
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
