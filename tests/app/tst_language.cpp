@@ -1,0 +1,129 @@
+// The window in Finnish, Swedish and English: the language the user's settings choose, Qt's
+// own texts in the same one, access letters that never clash, and what stays the same.
+#include "FormControls.h"
+#include "FormDriver.h"
+#include "Language.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+
+// The access letters of Texts that appear more than once ("&Kartalla" and "&Kopioi" clash).
+QStringList Clashes(const QStringList &Texts)
+{
+    QMap<QString, QStringList> Owners;
+    for (const QString &Text : Texts) {
+        const QKeySequence Letter = QKeySequence::mnemonic(Text);
+        if (!Letter.isEmpty())
+            Owners[Letter.toString()].append(Text);
+    }
+    QStringList Found;
+    for (const QStringList &Same : std::as_const(Owners))
+        if (Same.size() > 1)
+            Found.append(Same.join(QStringLiteral(" / ")));
+    return Found;
+}
+
+// The commands of a field's context menu, without their shortcuts.
+QStringList ContextMenu(QLineEdit *Field)
+{
+    const std::unique_ptr<QMenu> Menu(Field->createStandardContextMenu());
+    QStringList Commands;
+    for (const QAction *Command : Menu->actions())
+        Commands.append(Command->text().section(u'\t', 0, 0));
+    return Commands;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOffscreenNotes(); }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    // The user's UI languages as Qt reads them from the locale settings.
+    void choice_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("C") << QLocale::c().uiLanguages() << "fi";
+        QTest::newRow("fi_FI") << QLocale(QStringLiteral("fi_FI")).uiLanguages() << "fi";
+        QTest::newRow("sv_FI") << QLocale(QStringLiteral("sv_FI")).uiLanguages() << "sv";
+        QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")).uiLanguages() << "en";
+        QTest::newRow("de_DE") << QLocale(QStringLiteral("de_DE")).uiLanguages() << "fi";
+        QTest::newRow("German, then English")
+                << QStringList{ "de", "de-DE", "en", "en-US" } << "en";
+        QTest::newRow("none") << QStringList{} << "fi";
+    }
+    void choice()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, language);
+        QCOMPARE(LanguageCode(LanguageFor(uiLanguages)), language);
+    }
+
+    void window_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("qtCopy"); // the fields' context menu, Qt's own text
+        QTest::newRow("Finnish") << int(TLanguage::Finnish) << "&Kartalla:"
+                                 << "&Mittakaava"
+                                 << "K&opioi";
+        QTest::newRow("Swedish") << int(TLanguage::Swedish) << "På &kartan:"
+                                 << "&Skala"
+                                 << "&Kopiera";
+        QTest::newRow("English") << int(TLanguage::English) << "On the &map:"
+                                 << "&Scale"
+                                 << "&Copy";
+    }
+    void window()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, menu);
+        QFETCH(QString, qtCopy);
+
+        TTranslations Translations(static_cast<TLanguage>(language));
+        Translations.Install();
+        TFormUnderTest Form;
+
+        QCOMPARE(Form.findChild<QLabel *>(QStringLiteral("Label3"))->text(), caption);
+        QCOMPARE(Form.Map1->title(), menu);
+        QVERIFY2(ContextMenu(Form.EditKartalla).contains(qtCopy),
+                 qPrintable(ContextMenu(Form.EditKartalla).join(u',')));
+
+        // The shortcuts are the same in every language.
+        QCOMPARE(Form.GT1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(Form.N111->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(Form.Exit1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+
+        // Access letters: the window's labels and menu titles share Alt; each menu has its own.
+        QStringList WindowLevel;
+        for (const QLabel *Label : Form.findChildren<QLabel *>())
+            WindowLevel.append(Label->text());
+        for (const QAction *Title : Form.menuBar()->actions())
+            WindowLevel.append(Title->text());
+        QCOMPARE(Clashes(WindowLevel), QStringList());
+        for (const QMenu *Menu : Form.findChildren<QMenu *>()) {
+            QStringList Items;
+            for (const QAction *Item : Menu->actions())
+                Items.append(Item->text());
+            QVERIFY2(Clashes(Items).isEmpty(), qPrintable(Clashes(Items).join(u',')));
+        }
+
+        // Arithmetic errors keep their words in every language.
+        ErrorRecorder Errors;
+        Type(Form.EditKartalla, QStringLiteral("1e309"));
+        QCOMPARE(Errors.Take(), QStringList{ QStringLiteral("Floating point overflow") });
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
