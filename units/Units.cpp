@@ -74,9 +74,9 @@ std::vector<std::string> SplitCommaText(std::string_view Text)
 
 TOneUnit::TOneUnit(std::string_view Def)
 {
-    // Missing fields read as empty texts and take their fallbacks. The line is split as it
-    // stands, not with commas appended, so an unclosed quote ends with the line instead of
-    // swallowing the padding and leaving fewer than three fields.
+    // Missing fields read as empty texts and take their fallbacks. The line is split as it is,
+    // and fields it lacks are supplied afterwards: padding the line with commas before the
+    // split would let an unclosed quote swallow the padding and leave fewer than three fields.
     const std::vector<std::string> Items = SplitCommaText(Def);
     auto Field = [&Items](std::size_t Index) -> std::string_view {
         return Index < Items.size() ? std::string_view(Items[Index]) : std::string_view();

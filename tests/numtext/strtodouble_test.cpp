@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -254,6 +256,75 @@ TEST(StrToDoubleLongText, ReadsEveryDigitOf32767)
     std::string Bad = Third;
     Bad.back() = ',';
     EXPECT_EQ(StrToDouble(Bad, 7, '.'), 7);
+}
+
+// Against the standard library's correctly rounding reader, bit for bit, on texts that take
+// each way through the reader: short ones rounded by one multiplication, 17-digit and
+// shortest texts of any double, random significands of up to 40 digits at every magnitude,
+// and texts beside a midpoint between two doubles, where 19 digits cannot decide and the
+// whole text has to.
+TEST(StrToDoubleDifferential, MatchesTheStandardReader)
+{
+    std::mt19937_64 Random(11);
+    std::vector<std::string> Texts;
+    char Buffer[64];
+    auto Write = [&](auto... Format) {
+        for (;;) {
+            const double X = std::bit_cast<double>(Random() >> 1);
+            if (std::isfinite(X)) {
+                Texts.emplace_back(Buffer,
+                                   std::to_chars(Buffer, Buffer + sizeof Buffer, X, Format...).ptr);
+                return X;
+            }
+        }
+    };
+    for (int I = 0; I < 20000; ++I) {
+        Write(std::chars_format::scientific, 16);
+        Write();
+        // Just above and below the midpoint above a double, with 25 to 40 digits.
+        const long double X = static_cast<long double>(Write(std::chars_format::general, 17));
+        const double Next = std::nextafter(static_cast<double>(X), Inf);
+        if (std::isfinite(Next)) {
+            const long double Mid = X + (static_cast<long double>(Next) - X) / 2;
+            const int Precision = 24 + static_cast<int>(Random() % 16);
+            Texts.emplace_back(Buffer,
+                               std::to_chars(Buffer, Buffer + sizeof Buffer, Mid,
+                                             std::chars_format::scientific, Precision)
+                                       .ptr);
+        }
+        std::string Digits = std::to_string(Random() % 1000000000);
+        for (std::uint64_t More = Random() % 4; More > 0; --More)
+            Digits += std::to_string(Random() % 10000000000);
+        const std::size_t Point = Random() % (Digits.size() + 1);
+        Digits.insert(Point, ".");
+        Texts.push_back(Digits + "e" + std::to_string(static_cast<int>(Random() % 680) - 360));
+    }
+    // Exact midpoints above 2^53 (ties to even) and just beyond them.
+    for (int I = 0; I < 2000; ++I) {
+        const std::uint64_t M = (std::uint64_t{ 1 } << 52) | (Random() >> 12);
+        if ((M * 2 + 1) % 5 == 0)
+            continue; // the tie would end in 0, which MinusOne does not handle
+        const std::string Tie = ExactDecimal(M, 1, static_cast<int>(Random() % 960));
+        Texts.push_back(Tie);
+        Texts.push_back(Tie + ".000000000000000000000001");
+        Texts.push_back(MinusOne(Tie) + ".999999999999999999999");
+    }
+
+    for (const std::string &Text : Texts) {
+        double Expected = 0;
+        const auto R = std::from_chars(Text.data(), Text.data() + Text.size(), Expected);
+        ASSERT_EQ(R.ptr, Text.data() + Text.size()) << Text;
+        if (R.ec == std::errc::result_out_of_range) {
+            if (Text.find("e-") != std::string::npos)
+                EXPECT_EQ(StrToDouble(Text, 7, '.'), 0.0) << Text;
+            else
+                EXPECT_THROW(StrToDouble(Text, 7, '.'), EOverflow) << Text;
+            continue;
+        }
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(StrToDouble(Text, 7, '.')),
+                  std::bit_cast<std::uint64_t>(Expected))
+                << Text;
+    }
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 #include <cmath>
 #include <limits>
 
+// The operations below are the program's extended intermediates only where long double is the
+// 80-bit format with its 64-bit significand.
+static_assert(std::numeric_limits<long double>::digits == 64
+                      && std::numeric_limits<long double>::max_exponent == 16384,
+              "long double must be the 80-bit extended format");
+
 // Every case is decided by looking at the operands and the result: the compiler does not
 // keep the floating-point status flags reliable across optimisation, so they are not read.
 
