@@ -83,6 +83,16 @@ bool TFormMuunnos::eventFilter(QObject *Watched, QEvent *Event)
 
 void TFormMuunnos::BindHandlers()
 {
+    // The keystroke chain. Two handlers serve two sources each: EditKartallaChange the map
+    // distance and the scale, CBKartallaYksChange both unit selectors; both recompute the
+    // nature distance (CalcLuonnossa). EditLuonnossaChange recomputes the map distance
+    // (CalcKartalla). A result is written with SetValue, whose setText raises that field's
+    // change at once, so the opposite handler runs inside the first one and computes the
+    // first field back. The re-entry is on purpose and ends there: the value computed back
+    // is within the field's 1e-5 threshold of the one in force, or gives the same text, and
+    // the field then writes nothing and raises nothing.
+    //   "20" typed in the map field -> CalcLuonnossa writes "4" (km) into the nature field
+    //   -> its change runs CalcKartalla -> 20 mm again -> the map field holds it back.
     ui->EditKartalla->SetOnChange([this](QObject *Sender) { EditKartallaChange(Sender); });
     ui->EditMittak->SetOnChange([this](QObject *Sender) { EditKartallaChange(Sender); });
     ui->EditLuonnossa->SetOnChange([this](QObject *Sender) { EditLuonnossaChange(Sender); });

@@ -16,7 +16,10 @@ constexpr long double RelativeChangeThreshold = 1e-5L;
 TEditDouble::TEditDouble(QWidget *Parent) : QLineEdit(Parent)
 {
     // One text change is one notification: an error ends its handling only, and whoever
-    // changed the text carries on.
+    // changed the text carries on. It comes for typing and for SetValue's own setText alike
+    // (not for the same text set again): a field the window recalculates tells the window,
+    // which recalculates the other way inside the first handler (FormMuunnos.cpp,
+    // BindHandlers). SetValue's threshold ends that echo.
     connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { DoChange(); }); });
 }
 
@@ -41,6 +44,8 @@ void TEditDouble::SetValue(double V)
         if (Change < RelativeChangeThreshold)
             return;
     }
+    // Re-enters through DoChange and the window's handler before it returns; the handler sees
+    // the value read back from the text, and the exact V is stored afterwards.
     setText(QString::fromStdString(DoubleToStr(V)));
     FValue = V;
 }
