@@ -106,6 +106,61 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>Enter valitsee kentän koko tekstin</source>
         <translation>Enter selects the field&apos;s whole text</translation>
     </message>
+    <message>
+        <source>Mittakaava sanoin</source>
+        <translation>Scale in words</translation>
+    </message>
+    <message>
+        <source>Laske &amp;mittakaava...</source>
+        <translation>Find &amp;scale...</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogMittakaava</name>
+    <message>
+        <source>Laske mittakaava</source>
+        <translation>Find scale</translation>
+    </message>
+    <message>
+        <source>&amp;Kartalla:</source>
+        <translation>On the &amp;map:</translation>
+    </message>
+    <message>
+        <source>&amp;Luonnossa</source>
+        <translation>In &amp;nature</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Kartalla, yksikkö</source>
+        <translation>On the map, unit</translation>
+    </message>
+    <message>
+        <source>Luonnossa, yksikkö</source>
+        <translation>In nature, unit</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Unknown unit</translation>
+    </message>
+    <message>
+        <source>Matka kartalla on 0</source>
+        <translation>The distance on the map is 0</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa on 0</source>
+        <translation>The distance in nature is 0</translation>
+    </message>
+    <message>
+        <source>Matkojen etumerkit eroavat</source>
+        <translation>The distances have different signs</translation>
+    </message>
+    <message>
+        <source>Mittakaava on lukualueen ulkopuolella</source>
+        <translation>The scale is out of range</translation>
+    </message>
 </context>
 <context>
     <name>TFormMuunnos</name>

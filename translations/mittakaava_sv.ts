@@ -106,6 +106,61 @@ Flaggor:
         <source>Enter valitsee kentän koko tekstin</source>
         <translation>Enter markerar hela texten i fältet</translation>
     </message>
+    <message>
+        <source>Mittakaava sanoin</source>
+        <translation>Skalan i ord</translation>
+    </message>
+    <message>
+        <source>Laske &amp;mittakaava...</source>
+        <translation>Beräkna &amp;skala...</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogMittakaava</name>
+    <message>
+        <source>Laske mittakaava</source>
+        <translation>Beräkna skala</translation>
+    </message>
+    <message>
+        <source>&amp;Kartalla:</source>
+        <translation>På &amp;kartan:</translation>
+    </message>
+    <message>
+        <source>&amp;Luonnossa</source>
+        <translation>I &amp;naturen</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Kartalla, yksikkö</source>
+        <translation>På kartan, enhet</translation>
+    </message>
+    <message>
+        <source>Luonnossa, yksikkö</source>
+        <translation>I naturen, enhet</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Okänd enhet</translation>
+    </message>
+    <message>
+        <source>Matka kartalla on 0</source>
+        <translation>Avståndet på kartan är 0</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa on 0</source>
+        <translation>Avståndet i naturen är 0</translation>
+    </message>
+    <message>
+        <source>Matkojen etumerkit eroavat</source>
+        <translation>Avstånden har olika tecken</translation>
+    </message>
+    <message>
+        <source>Mittakaava on lukualueen ulkopuolella</source>
+        <translation>Skalan ligger utanför talområdet</translation>
+    </message>
 </context>
 <context>
     <name>TFormMuunnos</name>
