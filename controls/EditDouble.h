@@ -18,8 +18,17 @@ public:
     // Writes V as text unless both V and Value() are non-zero and differ by less than 1e-5
     // relative to V; this is what ends the echo between two fields that compute each other.
     // Handlers reached through the text change see the value read back from the new text;
-    // once SetValue returns, Value() is exactly V.
+    // once SetValue returns, Value() is exactly V. The text is shown from its first character.
+    // While the user's own change of this field is being handled (BeingTyped), it does
+    // nothing: a recalculation never rewrites what the user is typing.
     virtual void SetValue(double V);
+
+    // Writes the value in force as text unless the text already reads so: a command whose
+    // value the threshold held back (the field cleared, the same preset again) still shows it.
+    void ShowValue();
+
+    // True while the change the user made to the text (typing, pasting, undoing) is handled.
+    bool BeingTyped() const { return FBeingTyped; }
 
     // Reads the text; a text that is not a number leaves the value as it was.
     virtual double ParseText();
@@ -30,8 +39,13 @@ public:
 
 protected:
     virtual void DoChange();
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
+    void WriteText(double V);
+
     TNotifyEvent FOnChange;
     double FValue = 0;
+    bool FEdited = false; // the coming change is the user's
+    bool FBeingTyped = false;
 };

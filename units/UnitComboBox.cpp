@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -19,6 +20,8 @@ TUnitComboBox::TUnitComboBox(QWidget *Parent) : QComboBox(Parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    // Not the combo's wheel focus: a wheel turned over the window must not pick a unit.
+    setFocusPolicy(Qt::StrongFocus);
     // The default completer fills in the rest of a matching name while the user types, which
     // would change the text under the user's hands.
     setCompleter(nullptr);
@@ -102,6 +105,14 @@ double TUnitComboBox::FromBase(double X) const
     if (F == 0)
         return 0;
     return ToDouble(ExtDiv(ExtSub(X, Offset()), F));
+}
+
+void TUnitComboBox::wheelEvent(QWheelEvent *Event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(Event);
+    else
+        Event->ignore();
 }
 
 void TUnitComboBox::TextEdited()

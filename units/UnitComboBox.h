@@ -45,6 +45,11 @@ public:
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
 
+protected:
+    // The wheel changes the unit only while the selector has the keyboard focus; otherwise it
+    // scrolls whatever lies beneath, as if the selector were not there.
+    void wheelEvent(QWheelEvent *Event) override;
+
 private:
     // The index of the first item named Name, ignoring letter case; -1 for none.
     int FindUnit(const QString &Name) const;
