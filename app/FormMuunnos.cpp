@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -49,6 +50,13 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
 
     PlaceOnScreen();
 
+    // Opened from the keyboard, a menu takes the focus from the field, which would drop its
+    // selection (at start "10" is selected, so that typing replaces it).
+    for (QWidget *Field : findChildren<TEditDouble *>())
+        Field->installEventFilter(this);
+    for (QWidget *Field : findChildren<TUnitComboBox *>())
+        Field->installEventFilter(this);
+
     ui->EditKartalla->setFocus();
     ui->EditKartalla->selectAll();
 }
@@ -68,17 +76,6 @@ void TFormMuunnos::PlaceOnScreen()
     if (Screen && !Screen->availableGeometry().contains(Frame))
         Frame.moveCenter(Screen->availableGeometry().center());
     move(Frame.topLeft());
-}
-
-bool TFormMuunnos::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (Watched == ui->EditKartalla
-        && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
-        const QRect Field = ui->EditKartalla->geometry();
-        ui->ButtonSelectAll->setGeometry(
-                Field.adjusted(Field.width() / 6, 2, -Field.width() / 6, -2));
-    }
-    return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TFormMuunnos::BindHandlers()
@@ -129,8 +126,12 @@ void TFormMuunnos::CalcKartalla()
 {
     // Rewriting the scale recalculates the nature distance at once, so the values are read
     // only afterwards.
-    if (ui->EditMittak->Value() == 0)
+    if (ui->EditMittak->Value() == 0) {
+        // A 0 the user is typing into the scale field stays; the map distance keeps its value.
+        if (ui->EditMittak->BeingTyped())
+            return;
         ui->EditMittak->SetValue(1);
+    }
     double Base = ui->CBLuonnossaYks->ToBase(ui->EditLuonnossa->Value());
     Base = ToDouble(ExtDiv(Base, ui->EditMittak->Value()));
     ui->EditKartalla->SetValue(ui->CBKartallaYks->FromBase(Base));
@@ -149,6 +150,8 @@ void TFormMuunnos::EditLuonnossaChange(QObject *)
 void TFormMuunnos::CBKartallaYksChange(QObject *)
 {
     CalcLuonnossa();
+    // The user's command: its result is seen even where the threshold held it back.
+    ui->EditLuonnossa->ShowValue();
 }
 
 void TFormMuunnos::ButtonSelectAllClick(QObject *)
@@ -165,6 +168,8 @@ void TFormMuunnos::Exit1Click(QObject *)
 void TFormMuunnos::GT1Click(QObject *Sender)
 {
     ui->EditMittak->SetValue(Sender->property("Tag").toInt());
+    // A preset already in force is held back by the threshold; the field still shows it.
+    ui->EditMittak->ShowValue();
 }
 
 void TFormMuunnos::Tietoja1Click(QObject *)
@@ -179,4 +184,50 @@ void TFormMuunnos::changeEvent(QEvent *Event)
     if (Event->type() == QEvent::LocaleChange)
         LoadDecimalSeparator();
     QMainWindow::changeEvent(Event);
+}
+
+bool TFormMuunnos::event(QEvent *Event)
+{
+    // Without a window manager the keyboard goes nowhere after a box closes, unless asked for.
+    if (Event->type() == QEvent::WindowUnblocked)
+        activateWindow();
+    return QMainWindow::event(Event);
+}
+
+void TFormMuunnos::showEvent(QShowEvent *Event)
+{
+    QMainWindow::showEvent(Event);
+    // Without a window manager nobody else gives the new window the keyboard.
+    activateWindow();
+}
+
+bool TFormMuunnos::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == ui->EditKartalla
+        && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
+        const QRect Field = ui->EditKartalla->geometry();
+        ui->ButtonSelectAll->setGeometry(
+                Field.adjusted(Field.width() / 6, 2, -Field.width() / 6, -2));
+    }
+    const QEvent::Type Type = Event->type();
+    if ((Type == QEvent::FocusOut || Type == QEvent::FocusIn)
+        && static_cast<QFocusEvent *>(Event)->reason() == Qt::MenuBarFocusReason) {
+        auto *Field = qobject_cast<QLineEdit *>(Watched);
+        if (auto *Combo = qobject_cast<QComboBox *>(Watched))
+            Field = Combo->lineEdit();
+        if (Field && Type == QEvent::FocusOut) {
+            // Seen before the field drops its selection; the anchor is the end away from the
+            // cursor.
+            const int Cursor = Field->cursorPosition();
+            int Anchor = Cursor;
+            if (Field->hasSelectedText())
+                Anchor = Cursor == Field->selectionStart() ? Field->selectionEnd()
+                                                           : Field->selectionStart();
+            FKeptSelection = { Field, Field->text(), Anchor, Cursor };
+        } else if (Field && Field == FKeptSelection.Field && Field->text() == FKeptSelection.Text) {
+            Field->setSelection(FKeptSelection.Anchor,
+                                FKeptSelection.Cursor - FKeptSelection.Anchor);
+        }
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }

@@ -9,7 +9,10 @@
 #include "Units.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui {
 class FormMuunnos;
@@ -26,7 +29,8 @@ public:
     // Nature distance from the map distance, the scale and both units.
     virtual void CalcLuonnossa();
     // Map distance from the nature distance, the scale and both units; a scale of 0 is first
-    // replaced by 1, visibly, so that the division has a divisor.
+    // replaced by 1, visibly, so that the division has a divisor, unless the user is typing
+    // that 0: then nothing is computed back.
     virtual void CalcKartalla();
 
     void EditKartallaChange(QObject *Sender);
@@ -39,11 +43,22 @@ public:
 
 protected:
     void changeEvent(QEvent *Event) override;
+    bool event(QEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void BindHandlers();
     void PlaceOnScreen();
+
+    // The selection of the field whose focus went to the menu bar, given back on its return.
+    struct TKeptSelection
+    {
+        QPointer<QLineEdit> Field;
+        QString Text;
+        int Anchor = 0, Cursor = 0;
+    };
+    TKeptSelection FKeptSelection;
 
     // The controls, created from FormMuunnos.ui; the window owns them as their parent.
     const std::unique_ptr<Ui::FormMuunnos> ui;

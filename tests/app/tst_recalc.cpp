@@ -88,15 +88,19 @@ private slots:
                 << QStringList{ "nature=8" } << QStringList{ "200000", "40", "8" };
         QTest::newRow("GT preset from another")
                 << QStringList{ "preset=N111", "preset=GT1" } << QStringList{ "200000", "10", "2" };
-        QTest::newRow("scale 0 becomes 1")
-                << QStringList{ "scale=0" } << QStringList{ "1", "10", "1E-5" };
-        // Writing "0" into a field showing "0" is no change, so the scale stays 0 until a
-        // nature distance is typed; then 1:1 replaces the typed distance.
+        // A 0 typed into the scale field stays while it is typed; nothing is computed back.
+        QTest::newRow("typed scale 0 stays")
+                << QStringList{ "scale=0" } << QStringList{ "0", "10", "0" };
         QTest::newRow("scale 0 while nature shows 0")
                 << QStringList{ "map=0", "scale=0" } << QStringList{ "0", "0", "0" };
+        // A nature distance typed at scale 0 makes the scale 1 first; the typed distance stays
+        // and the map distance follows it at 1:1.
         QTest::newRow("then a nature distance")
                 << QStringList{ "map=0", "scale=0", "map=7", "nature=5" }
-                << QStringList{ "1", "7", "7E-6" };
+                << QStringList{ "1", "5000000", "5" };
+        QTest::newRow("scale 0, then a nature distance in m, map in km")
+                << QStringList{ "mapunit=km", "natureunit=m", "scale=0", "nature=3" }
+                << QStringList{ "1", "0.003", "3" };
         QTest::newRow("cleared scale keeps its value")
                 << QStringList{ "scale=" } << QStringList{ "", "10", "2" };
         QTest::newRow("1:1 mm to mm") << QStringList{ "natureunit=mm", "preset=N111", "map=12.5" }
@@ -125,17 +129,6 @@ private slots:
         for (const QString &Step : steps)
             QVERIFY2(Apply(Form, Step), qPrintable(Step));
         QCOMPARE(Shown(Form), shown);
-    }
-
-    void scaleZeroRecomputesAtOneToOne()
-    {
-        // Map unit km, nature unit m: the nature distance becomes the map distance in metres.
-        TFormUnderTest Form;
-        QVERIFY(Pick(Form.CBKartallaYks, "km"));
-        QVERIFY(Pick(Form.CBLuonnossaYks, "m"));
-        Type(Form.EditMittak, "0");
-        QCOMPARE(Shown(Form), (QStringList{ "1", "10", "10000" }));
-        QCOMPARE(Form.EditMittak->Value(), 1.0);
     }
 
     void overflowEndsOnlyTheFailingNotification()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the built program on a private X server and uses it the way a person does: types a map
-# distance, tabs to the nature distance, copies it, and leaves with Alt+X.
+# Starts the built program on a private X server without a window manager and uses it the way a
+# person does: types a map distance, tabs to the nature distance, copies it, opens and closes the
+# About box, and leaves with Alt+X.
 #
 #   real_window.sh PROGRAM [--screenshot FILE]
 #
@@ -90,8 +91,9 @@ if [ -z "$window" ]; then
     fail "no visible window titled \"Muunnos\" within 15 s"
 fi
 
-# No window manager: the window gets the keyboard only when asked to.
-timeout 10 xdotool windowfocus --sync "$window" || fail "window $window did not take the keyboard"
+# No window manager: nobody gives the window the keyboard; it has to ask for it when shown.
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+wait_until 50 has_keyboard || fail "window $window did not take the keyboard when shown"
 
 if [ -n "$screenshot" ]; then
     # Let the first paint land before the picture is taken.
@@ -109,9 +111,17 @@ timeout 10 xdotool key --delay 50 Tab Tab ctrl+c || fail "xdotool could not pres
 wait_until 50 clipboard_holds_4 \
         || fail "after typing 20 and Tab Tab Ctrl+C the clipboard holds \"$(clipboard)\", not \"4\""
 
+# The About box takes the keyboard while it is open; once it closes, the window asks for it back.
+timeout 10 xdotool key --delay 50 alt+a t || fail "xdotool could not press Alt+A T"
+timeout 15 xdotool search --sync --onlyvisible --name "^$(basename "$program")\$" >/dev/null 2>&1 \
+        || fail "Alt+A T did not open the About box"
+wait_until 50 eval '! has_keyboard' || fail "the About box did not take the keyboard"
+timeout 10 xdotool key Return || fail "xdotool could not press Return"
+wait_until 50 has_keyboard || fail "window $window did not take the keyboard back after the About box"
+
 timeout 10 xdotool key alt+x || fail "xdotool could not press Alt+X"
 wait_until 50 exited || fail "the program was still running 5 s after Alt+X"
 wait "$pid"
 status=$?
 [ $status -eq 0 ] || fail "the program exited with status $status after Alt+X"
-echo "PASS: typed 20, copied the nature distance 4, Alt+X ended the program"
+echo "PASS: typed 20, copied the nature distance 4, closed the About box, Alt+X ended the program"
