@@ -2,6 +2,7 @@
 #include "DoubleSt.h"
 #include "FormMuunnos.h"
 #include "Language.h"
+#include "LazyIconStyle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
         Application.emplace(argc, argv);
     }
     Translations.Install();
+    QApplication::setStyle(new TLazyIconStyle);
     SetWindowIcon();
 
     LoadDecimalSeparator();

@@ -17,7 +17,9 @@ using TItemUnit = std::shared_ptr<const TOneUnit>;
 
 TUnitComboBox::TUnitComboBox(QWidget *Parent) : QComboBox(Parent)
 {
-    setEditable(true);
+    // Editable through a line edit of our own: setEditable(true) would also build the
+    // drop-down list's view and its container now, before the list is ever opened.
+    setLineEdit(new QLineEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     // Not the combo's wheel focus: a wheel turned over the window must not pick a unit.

@@ -1,11 +1,8 @@
 // The baseline for the start-up measurement: the smallest program with the same kinds of
-// controls as the conversion window (a menu bar with a menu, three labels, three line edits,
-// two editable combos with six items, laid out by a grid at the desktop's font), built the
-// cheapest way Qt allows and nothing else.
+// controls as the conversion window (a menu bar with a menu, three line edits, two editable
+// combos with six items), built the cheapest way Qt allows and nothing else.
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -20,26 +17,20 @@ int main(int argc, char *argv[])
 
     auto *Client = new QWidget(&Window);
     Window.setCentralWidget(Client);
-    auto *Grid = new QGridLayout(Client);
-    const QString Captions[] = { QStringLiteral("&1:"), QStringLiteral("&Kartalla:"),
-                                 QStringLiteral("&Luonnossa") };
-    const int Rows[] = { 0, 1, 1 }, Columns[] = { 0, 1, 3 };
+    const int Left[] = { 42, 32, 200 };
     for (int I = 0; I < 3; ++I) {
-        auto *Label = new QLabel(Captions[I], Client);
         auto *Edit = new QLineEdit(QStringLiteral("10"), Client);
-        Label->setBuddy(Edit);
-        Grid->addWidget(Label, Rows[I], Columns[I]);
-        Grid->addWidget(Edit, I == 0 ? 0 : 2, I == 0 ? 1 : Columns[I]);
+        Edit->setGeometry(Left[I], I == 0 ? 4 : 72, 97, 21);
     }
-    for (const int Column : { 2, 4 }) {
+    for (const int X : { 136, 320 }) {
         auto *Combo = new QComboBox(Client);
         Combo->setEditable(true);
         Combo->addItems({ QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("dm"),
                           QStringLiteral("m"), QStringLiteral("km"), QStringLiteral("inch") });
-        Grid->addWidget(Combo, 2, Column);
+        Combo->setGeometry(X, 72, 49, 21);
     }
-    Grid->setRowStretch(3, 1);
 
+    Window.resize(413, 123);
     Window.show();
     return QApplication::exec();
 }
