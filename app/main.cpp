@@ -42,6 +42,8 @@ int main(int argc, char *argv[])
     }
     Translations.Install();
     QApplication::setStyle(new TLazyIconStyle);
+    // Wayland compositors find the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mittakaava"));
     SetWindowIcon();
 
     LoadDecimalSeparator();

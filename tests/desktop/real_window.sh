@@ -3,10 +3,13 @@
 # person does: types a map distance, tabs to the nature distance, copies it, opens and closes the
 # About box, and leaves with Alt+X.
 #
-#   real_window.sh PROGRAM [--screenshot FILE]
+#   real_window.sh PROGRAM [--screenshot FILE] [--menu-entry DESKTOP_FILE]
 #
 # With --screenshot the window is also saved as a PNG right after it gets the keyboard (needs
-# ImageMagick's import). Every wait is bounded; whatever the script starts, it ends by pid.
+# ImageMagick's import). With --menu-entry the program is started the way a menu does, by
+# gtk-launch from that desktop entry (found through XDG_DATA_DIRS, the program through PATH), and
+# the window's class must be the entry's StartupWMClass, which docks use to tie the two. Every
+# wait is bounded; whatever the script starts, it ends by pid.
 set -uo pipefail
 
 fail() {
@@ -26,9 +29,9 @@ wait_until() {
 }
 
 if [ "${1:-}" != --inner ]; then
-    [ $# -ge 1 ] || fail "usage: real_window.sh PROGRAM [--screenshot FILE]"
+    [ $# -ge 1 ] || fail "usage: real_window.sh PROGRAM [--screenshot FILE] [--menu-entry DESKTOP_FILE]"
     for tool in Xvfb dbus-run-session xdotool xclip timeout; do
-        command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup installs it)"
+        command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup --test installs it)"
     done
     [ -x "$1" ] || fail "program $1 is not built"
 
@@ -63,18 +66,48 @@ shift
 program=$1
 shift
 screenshot=
-if [ "${1:-}" = --screenshot ]; then
-    screenshot=${2:?--screenshot needs a file}
-    command -v import >/dev/null || fail "import (ImageMagick) is missing"
-fi
+entry=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --screenshot)
+            screenshot=${2:?--screenshot needs a file}
+            command -v import >/dev/null || fail "import (ImageMagick) is missing"
+            ;;
+        --menu-entry)
+            entry=${2:?--menu-entry needs a desktop file}
+            command -v gtk-launch >/dev/null && command -v xprop >/dev/null \
+                    || fail "gtk-launch or xprop is missing (bash scripts/setup --test installs them)"
+            ;;
+        *) fail "unknown option $1" ;;
+    esac
+    shift 2
+done
 
 log="$XDG_RUNTIME_DIR/program.log"
 # The window's caption is looked up in Finnish, the language of the C locale.
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
-pid=$!
-exited() { ! kill -0 "$pid" 2>/dev/null; }
+if [ -z "$entry" ]; then
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+    pid=$!
+else
+    # Only the entry's own data folder, so that no installed copy is started instead.
+    data_dir=$(dirname "$(dirname "$entry")")
+    mkdir "$XDG_RUNTIME_DIR/home"
+    # NO_AT_BRIDGE: GTK's launcher would start an accessibility bus that nothing here needs.
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 NO_AT_BRIDGE=1 \
+        XDG_DATA_HOME="$XDG_RUNTIME_DIR/home" XDG_DATA_DIRS="$data_dir" \
+        PATH="$(dirname "$program"):$PATH" QT_QPA_PLATFORM=xcb \
+        timeout 10 gtk-launch "$(basename "$entry")" >"$log" 2>&1 \
+            || fail "gtk-launch could not start $(basename "$entry")"
+    pid=
+fi
+# The program started by gtk-launch is no child of this shell: a zombie left to a busy parent
+# counts as ended too.
+exited() {
+    [ -n "$pid" ] || return 1
+    ! kill -0 "$pid" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ]
+}
 finish() {
-    if ! exited; then
+    if [ -n "$pid" ] && ! exited; then
         kill "$pid" 2>/dev/null
         wait_until 30 exited || kill -9 "$pid" 2>/dev/null
     fi
@@ -89,6 +122,14 @@ window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Muunnos$' 2>/de
 if [ -z "$window" ]; then
     exited && fail "the program ended before it showed its window"
     fail "no visible window titled \"Muunnos\" within 15 s"
+fi
+
+if [ -n "$entry" ]; then
+    pid=$(timeout 5 xdotool getwindowpid "$window") || fail "window $window has no process id"
+    wm_class=$(timeout 5 xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+    startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    [ "$wm_class" = "${startup_class:-$(basename "$entry" .desktop)}" ] \
+            || fail "the window's class is \"$wm_class\"; the menu entry expects \"$startup_class\""
 fi
 
 # No window manager: nobody gives the window the keyboard; it has to ask for it when shown.
@@ -121,7 +162,12 @@ wait_until 50 has_keyboard || fail "window $window did not take the keyboard bac
 
 timeout 10 xdotool key alt+x || fail "xdotool could not press Alt+X"
 wait_until 50 exited || fail "the program was still running 5 s after Alt+X"
-wait "$pid"
-status=$?
-[ $status -eq 0 ] || fail "the program exited with status $status after Alt+X"
-echo "PASS: typed 20, copied the nature distance 4, closed the About box, Alt+X ended the program"
+if [ -z "$entry" ]; then
+    wait "$pid"
+    status=$?
+    [ $status -eq 0 ] || fail "the program exited with status $status after Alt+X"
+    echo "PASS: typed 20, copied the nature distance 4, closed the About box, Alt+X ended the program"
+else
+    echo "PASS: started from $(basename "$entry") (window class $wm_class), typed 20, copied the" \
+        "nature distance 4, closed the About box, Alt+X ended the program"
+fi
