@@ -35,13 +35,13 @@ void Keys(const QString &Script)
     }
 }
 
-// Answers the next modal box with Esc as soon as it is open.
-void EscapeNextBox()
+// Answers the next modal box with Esc as soon as it is open, for as long as Owner lives.
+void EscapeNextBox(QObject &Owner)
 {
-    auto *Poll = new QTimer;
+    auto *Poll = new QTimer(&Owner);
     QObject::connect(Poll, &QTimer::timeout, [Poll] {
         if (QWidget *Box = QApplication::activeModalWidget()) {
-            Poll->deleteLater();
+            Poll->stop();
             QTest::keyClick(Box, Qt::Key_Escape);
         }
     });
@@ -166,7 +166,7 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QStringList, texts);
-        EscapeNextBox();
+        EscapeNextBox(*Form);
         Keys(keys);
         QTRY_VERIFY(!QApplication::activeModalWidget() && !QApplication::activePopupWidget());
         QTRY_COMPARE(QApplication::focusWidget(), Form->EditKartalla);
@@ -240,7 +240,7 @@ private slots:
 
     void windowAsksForTheKeyboardWhenABoxCloses()
     {
-        EscapeNextBox();
+        EscapeNextBox(*Form);
         Keys("<Alt+A>t");
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(QApplication::activeWindow(), Form.get());
