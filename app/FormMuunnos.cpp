@@ -1,23 +1,28 @@
 #include "FormMuunnos.h"
 
 #include "Application.h"
+#include "DialogMittakaava.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "ScaleWords.h"
 #include "ui_FormMuunnos.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 
 namespace {
 
 // The unit table: the one place the units and their factors are written. The selectors'
-// start-up units are named in FormMuunnos.ui.
-const std::vector<std::string> ShippedUnits = {
-    "mm,1", "cm,10", "dm,100", "m,1000", "km,1000000", "inch,25.4",
+// start-up units are named in FormMuunnos.ui. ft, yd, mi and nmi are the international foot
+// and yard, the statute mile and the nautical mile of published map tables.
+const std::vector<std::string> UnitLines = {
+    "mm,1",      "cm,10",    "dm,100",   "m,1000",     "km,1000000",
+    "inch,25.4", "ft,304.8", "yd,914.4", "mi,1609344", "nmi,1852000",
 };
 
 const char *const Version = MITTAKAAVA_VERSION;
@@ -40,9 +45,10 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
 
     // Binding replaces the selectors' (empty) item lists and selects the unit their stored
     // text names; it raises no change event.
-    UnitsMitat.SetItems(ShippedUnits);
+    UnitsMitat.SetItems(UnitLines);
     ui->CBKartallaYks->SetUnits(&UnitsMitat);
     ui->CBLuonnossaYks->SetUnits(&UnitsMitat);
+    ShowSanoin();
 
     // The hidden button lies inside the map field and under it, wherever the layout puts it.
     ui->ButtonSelectAll->stackUnder(ui->EditKartalla);
@@ -78,6 +84,11 @@ void TFormMuunnos::PlaceOnScreen()
     move(Frame.topLeft());
 }
 
+const std::vector<std::string> &TFormMuunnos::ShippedUnits()
+{
+    return UnitLines;
+}
+
 void TFormMuunnos::BindHandlers()
 {
     // The keystroke chain. Two handlers serve two sources each: EditKartallaChange the map
@@ -101,8 +112,10 @@ void TFormMuunnos::BindHandlers()
                 [this, Item, Handler] { Guarded([&] { (this->*Handler)(Item); }); });
     };
     Bind(ui->Exit1, &TFormMuunnos::Exit1Click);
-    for (QAction *Item : { ui->N111, ui->N1100001, ui->N1200001, ui->GT1 })
+    for (QAction *Item : { ui->N111, ui->N1100001, ui->N1200001, ui->GT1, ui->N1250001,
+                           ui->N1500001, ui->N11000001, ui->N12500001 })
         Bind(Item, &TFormMuunnos::GT1Click);
+    Bind(ui->Laskemittakaava1, &TFormMuunnos::Laskemittakaava1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
@@ -115,8 +128,15 @@ void TFormMuunnos::BindHandlers()
     }
 }
 
+bool TFormMuunnos::CanRecalculate() const
+{
+    return !FHolding && ui->CBKartallaYks->SelectedUnit() && ui->CBLuonnossaYks->SelectedUnit();
+}
+
 void TFormMuunnos::CalcLuonnossa()
 {
+    if (!CanRecalculate())
+        return;
     double Base = ui->CBKartallaYks->ToBase(ui->EditKartalla->Value());
     Base = ToDouble(ExtMul(Base, ui->EditMittak->Value()));
     ui->EditLuonnossa->SetValue(ui->CBLuonnossaYks->FromBase(Base));
@@ -124,6 +144,8 @@ void TFormMuunnos::CalcLuonnossa()
 
 void TFormMuunnos::CalcKartalla()
 {
+    if (!CanRecalculate())
+        return;
     // Rewriting the scale recalculates the nature distance at once, so the values are read
     // only afterwards.
     if (ui->EditMittak->Value() == 0) {
@@ -137,8 +159,11 @@ void TFormMuunnos::CalcKartalla()
     ui->EditKartalla->SetValue(ui->CBKartallaYks->FromBase(Base));
 }
 
-void TFormMuunnos::EditKartallaChange(QObject *)
+void TFormMuunnos::EditKartallaChange(QObject *Sender)
 {
+    // First, so that a recalculation that fails leaves the line right.
+    if (Sender == ui->EditMittak)
+        ShowSanoin();
     CalcLuonnossa();
 }
 
@@ -147,11 +172,21 @@ void TFormMuunnos::EditLuonnossaChange(QObject *)
     CalcKartalla();
 }
 
-void TFormMuunnos::CBKartallaYksChange(QObject *)
+void TFormMuunnos::CBKartallaYksChange(QObject *Sender)
 {
+    if (Sender == ui->CBKartallaYks)
+        ShowSanoin();
     CalcLuonnossa();
-    // The user's command: its result is seen even where the threshold held it back.
-    ui->EditLuonnossa->ShowValue();
+    // The user's command: its result is seen even where the threshold held it back. Without
+    // a unit on both sides there is no result, and the field keeps its text.
+    if (CanRecalculate())
+        ui->EditLuonnossa->ShowValue();
+}
+
+void TFormMuunnos::ShowSanoin()
+{
+    ui->LabelSanoin->setText(QString::fromStdString(
+            ScaleInWords(ui->EditMittak->Value(), ui->CBKartallaYks->SelectedUnit(), UnitsMitat)));
 }
 
 void TFormMuunnos::ButtonSelectAllClick(QObject *)
@@ -179,10 +214,34 @@ void TFormMuunnos::Tietoja1Click(QObject *)
                         .arg(QLatin1String(Version)));
 }
 
+void TFormMuunnos::Laskemittakaava1Click(QObject *)
+{
+    TDialogMittakaava Dialog(&UnitsMitat, ui->EditKartalla->Value(),
+                             ui->CBKartallaYks->currentText(), ui->EditLuonnossa->Value(),
+                             ui->CBLuonnossaYks->currentText(), this);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    {
+        // Selecting by index raises no change event, and the map distance is written while
+        // recalculation is held: the old scale has nothing to say about the new distance.
+        const QScopedValueRollback Hold(FHolding, true);
+        ui->CBKartallaYks->setCurrentIndex(Dialog.KartallaYks());
+        ui->CBLuonnossaYks->setCurrentIndex(Dialog.LuonnossaYks());
+        ui->EditKartalla->SetValue(Dialog.Kartalla());
+    }
+    ShowSanoin();
+    ui->EditMittak->SetValue(Dialog.Scale());
+    // The scale writes nothing when it is within the threshold of the one in force, while
+    // the units or the map distance may still have changed.
+    CalcLuonnossa();
+}
+
 void TFormMuunnos::changeEvent(QEvent *Event)
 {
-    if (Event->type() == QEvent::LocaleChange)
+    if (Event->type() == QEvent::LocaleChange) {
         LoadDecimalSeparator();
+        ShowSanoin();
+    }
     QMainWindow::changeEvent(Event);
 }
 

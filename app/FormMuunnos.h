@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -26,11 +28,17 @@ public:
     explicit TFormMuunnos(QWidget *Parent = nullptr);
     ~TFormMuunnos() override;
 
+    // The unit table both selectors offer, as definition lines; the millimetre is the base.
+    static const std::vector<std::string> &ShippedUnits();
+
     // Nature distance from the map distance, the scale and both units.
     virtual void CalcLuonnossa();
     // Map distance from the nature distance, the scale and both units; a scale of 0 is first
     // replaced by 1, visibly, so that the division has a divisor, unless the user is typing
     // that 0: then nothing is computed back.
+    // Neither recalculates while a selector names no unit: a half-typed unit name ("i" on the
+    // way to "inch") must not turn the distances into 0. Every field keeps its text and value
+    // until both name a unit again, and then the change that completes the name recalculates.
     virtual void CalcKartalla();
 
     void EditKartallaChange(QObject *Sender);
@@ -40,6 +48,8 @@ public:
     void Exit1Click(QObject *Sender);
     void GT1Click(QObject *Sender);
     void Tietoja1Click(QObject *Sender);
+    // Opens the find-scale dialog; OK sets both units and the map distance, then the scale.
+    void Laskemittakaava1Click(QObject *Sender);
 
 protected:
     void changeEvent(QEvent *Event) override;
@@ -50,6 +60,9 @@ protected:
 private:
     void BindHandlers();
     void PlaceOnScreen();
+    bool CanRecalculate() const;
+    // The scale in words below the fields, for the scale and the map unit in force.
+    void ShowSanoin();
 
     // The selection of the field whose focus went to the menu bar, given back on its return.
     struct TKeptSelection
@@ -64,4 +77,7 @@ private:
     const std::unique_ptr<Ui::FormMuunnos> ui;
     // The unit table both selectors offer; the millimetre is the base unit.
     TUnits UnitsMitat;
+    // Set while the find-scale dialog's values are written, so that the old scale does not
+    // recalculate with the new map distance.
+    bool FHolding = false;
 };

@@ -148,7 +148,7 @@ private slots:
         KeyToWindow(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), Form->CBLuonnossaYks);
         QCOMPARE(Form->CBLuonnossaYks->currentText(), QStringLiteral("km"));
-        QCOMPARE(Form->CBLuonnossaYks->count(), 6);
+        QCOMPARE(Form->CBLuonnossaYks->count(), 10);
         QVERIFY(!Form->EditKartalla->hasSelectedText());
         QCOMPARE(Shown(*Form), (QStringList{ "200000", "10", "2" }));
     }

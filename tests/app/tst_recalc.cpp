@@ -71,6 +71,13 @@ private slots:
         QCOMPARE(Form.EditLuonnossa->Value(), 2.0);
         QCOMPARE(Form.CBKartallaYks->currentText(), QStringLiteral("mm"));
         QCOMPARE(Form.CBLuonnossaYks->currentText(), QStringLiteral("km"));
+        for (const QComboBox *Combo : { Form.CBKartallaYks, Form.CBLuonnossaYks }) {
+            QStringList Items;
+            for (int I = 0; I < Combo->count(); ++I)
+                Items << Combo->itemText(I);
+            QCOMPARE(Items,
+                     (QStringList{ "mm", "cm", "dm", "m", "km", "inch", "ft", "yd", "mi", "nmi" }));
+        }
     }
 
     void chains_data()
@@ -111,8 +118,43 @@ private slots:
         QTest::newRow("km to mm at 1:1")
                 << QStringList{ "mapunit=km", "natureunit=mm", "preset=N111", "map=1" }
                 << QStringList{ "1", "1", "1000000" };
-        QTest::newRow("no unit selected zeroes both")
-                << QStringList{ "mapunit~xx" } << QStringList{ "200000", "0", "0" };
+        // A selector that names no unit holds every recalculation (it used to turn both
+        // distances into 0); the change that names a unit again recalculates as usual.
+        QTest::newRow("no unit keeps every field")
+                << QStringList{ "mapunit~xx" } << QStringList{ "200000", "10", "2" };
+        QTest::newRow("no unit: typed distance stays alone")
+                << QStringList{ "mapunit~i", "map=20" } << QStringList{ "200000", "20", "2" };
+        QTest::newRow("no unit: nature and scale stay alone")
+                << QStringList{ "natureunit~", "nature=8", "scale=0" }
+                << QStringList{ "0", "10", "8" };
+        QTest::newRow("typing inch letter by letter") << QStringList{ "map=20", "mapunit~inch" }
+                                                      << QStringList{ "200000", "20", "101.6" };
+        QTest::newRow("picking inch") << QStringList{ "map=20", "mapunit=inch" }
+                                      << QStringList{ "200000", "20", "101.6" };
+        QTest::newRow("unit named again recalculates")
+                << QStringList{ "mapunit~i", "map=20", "mapunit~INCH" }
+                << QStringList{ "200000", "20", "101.6" };
+        QTest::newRow("nature unit named again")
+                << QStringList{ "natureunit~n", "map=20", "natureunit~nmi" }
+                << QStringList{ "200000", "20", "2.15982721382289" };
+        // Units of published map tables.
+        QTest::newRow("1 mi at 1:24000 is 2.64 inch")
+                << QStringList{ "mapunit=inch", "natureunit=mi", "scale=24000", "nature=1" }
+                << QStringList{ "24000", "2.64", "1" };
+        QTest::newRow("1 inch at 1:63360 is 1 mi")
+                << QStringList{ "mapunit=inch", "natureunit=mi", "scale=63360", "map=1" }
+                << QStringList{ "63360", "1", "1" };
+        QTest::newRow("ft to yd") << QStringList{ "mapunit=ft", "natureunit=yd", "preset=N111" }
+                                  << QStringList{ "1", "10", "3.33333333333333" };
+        // The common scales keep the map distance like the presets.
+        QTest::newRow("1:25000") << QStringList{ "preset=N1250001" }
+                                 << QStringList{ "25000", "10", "0.25" };
+        QTest::newRow("1:50000") << QStringList{ "preset=N1500001" }
+                                 << QStringList{ "50000", "10", "0.5" };
+        QTest::newRow("1:100000") << QStringList{ "preset=N11000001" }
+                                  << QStringList{ "100000", "10", "1" };
+        QTest::newRow("1:250000") << QStringList{ "map=4", "preset=N12500001" }
+                                  << QStringList{ "250000", "4", "1" };
         QTest::newRow("typed unit is found ignoring case")
                 << QStringList{ "natureunit~M" } << QStringList{ "200000", "10", "2000" };
         QTest::newRow("change below threshold does not travel")

@@ -142,8 +142,9 @@ public:
 
     QString UnitText()
     {
-        static const char *const Names[] = { "mm", "cm", "dm", "m", "km", "inch", "KM", "Inch",
-                                             "M",  "in", "k",  "",  "x",  "mm ",  " m", "metri" };
+        static const char *const Names[] = { "mm",   "cm",    "dm", "m",  "km",  "inch", "KM",
+                                             "Inch", "M",     "in", "k",  "",    "x",    "mm ",
+                                             " m",   "metri", "ft", "mi", "NMI", "n",    "yd" };
         QString S = QLatin1String(Names[Pick(0, std::size(Names) - 1)]);
         if (Chance(6))
             S += Noise();
@@ -193,7 +194,7 @@ std::vector<TAction> MakeWalk(std::uint64_t Seed, int Length)
         } else if (Roll < 65) {
             A.Kind = TAction::PickUnit;
             A.Target = Make.Pick(0, 1);
-            A.Count = Make.Pick(0, 5);
+            A.Count = Make.Pick(0, 9);
         } else if (Roll < 69) {
             A.Kind = TAction::StepUnit;
             A.Target = Make.Pick(0, 1);
@@ -266,7 +267,7 @@ private:
     {
         if (QApplication::activeModalWidget())
             return QStringLiteral("a modal box is open");
-        if (Units[0]->count() != 6 || Units[1]->count() != 6)
+        if (Units[0]->count() != 10 || Units[1]->count() != 10)
             return QStringLiteral("a unit list has %1 and %2 items")
                     .arg(Units[0]->count())
                     .arg(Units[1]->count());

@@ -7,6 +7,7 @@
 #include "UnitComboBox.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -32,6 +33,7 @@ public:
     TUnitComboBox *const CBKartallaYks = Control<TUnitComboBox>(*this, "CBKartallaYks");
     TUnitComboBox *const CBLuonnossaYks = Control<TUnitComboBox>(*this, "CBLuonnossaYks");
     QPushButton *const ButtonSelectAll = Control<QPushButton>(*this, "ButtonSelectAll");
+    QLabel *const LabelSanoin = Control<QLabel>(*this, "LabelSanoin");
 
     QMenu *const File1 = Control<QMenu>(*this, "File1");
     QMenu *const Map1 = Control<QMenu>(*this, "Map1");
@@ -41,5 +43,10 @@ public:
     QAction *const N1100001 = Control<QAction>(*this, "N1100001");
     QAction *const N1200001 = Control<QAction>(*this, "N1200001");
     QAction *const GT1 = Control<QAction>(*this, "GT1");
+    QAction *const N1250001 = Control<QAction>(*this, "N1250001");
+    QAction *const N1500001 = Control<QAction>(*this, "N1500001");
+    QAction *const N11000001 = Control<QAction>(*this, "N11000001");
+    QAction *const N12500001 = Control<QAction>(*this, "N12500001");
+    QAction *const Laskemittakaava1 = Control<QAction>(*this, "Laskemittakaava1");
     QAction *const Tietoja1 = Control<QAction>(*this, "Tietoja1");
 };

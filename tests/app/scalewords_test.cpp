@@ -1,0 +1,106 @@
+// The scale in words, from the scale, the map unit and the unit table.
+#include "DoubleSt.h"
+#include "FormMuunnos.h"
+#include "ScaleWords.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct WordsCase
+{
+    const char *Name;
+    double Scale;
+    const char *MapUnit;
+    char Separator;
+    std::string Words;
+};
+
+std::ostream &operator<<(std::ostream &Out, const WordsCase &Case)
+{
+    return Out << Case.Name;
+}
+
+class ScaleInWordsTest : public ::testing::TestWithParam<WordsCase>
+{
+protected:
+    void SetUp() override { Units.SetItems(TFormMuunnos::ShippedUnits()); }
+    void TearDown() override { SetDecimalSeparator('.'); }
+
+    const TOneUnit *Unit(const std::string &Name) const
+    {
+        for (const TUnits::TEntry &Entry : Units.Units())
+            if (Entry.Name == Name)
+                return Entry.Unit.get();
+        return nullptr;
+    }
+
+    TUnits Units;
+};
+
+TEST_P(ScaleInWordsTest, Text)
+{
+    const WordsCase &Case = GetParam();
+    SetDecimalSeparator(Case.Separator);
+    const TOneUnit *MapUnit = Unit(Case.MapUnit);
+    ASSERT_TRUE(MapUnit);
+    EXPECT_EQ(ScaleInWords(Case.Scale, MapUnit, Units), Case.Words);
+}
+
+const double Max = std::numeric_limits<double>::max();
+
+const WordsCase kWordsCases[] = {
+    // The examples printed maps use.
+    { "MillimetreInMetres", 200000, "mm", '.', "1 mm = 200 m" },
+    { "CentimetreInKilometres", 200000, "cm", '.', "1 cm = 2 km" },
+    { "InchInFeet", 24000, "inch", '.', "1 inch = 2000 ft" },
+    { "InchIsOneMile", 63360, "inch", '.', "1 inch = 1 mi" },
+    { "BelowOneMetreInTheMapUnit", 50, "cm", '.', "1 cm = 50 cm" },
+    { "CommaMetres", 12500, "cm", ',', "1 cm = 125 m" },
+    { "CommaFraction", 2500, "mm", ',', "1 mm = 2,5 m" },
+    { "PointFraction", 2500, "mm", '.', "1 mm = 2.5 m" },
+    // The edges between units: exactly 1 km and 1 m, and just below.
+    { "ExactlyOneKilometre", 100000, "cm", '.', "1 cm = 1 km" },
+    { "JustBelowOneKilometre", 99999, "cm", '.', "1 cm = 999.99 m" },
+    // 0.9999999999999999 km is written "1", so it is read as 1 km, not as 1000 m.
+    { "WrittenAsOneKilometre", 99999.99999999999, "cm", '.', "1 cm = 1 km" },
+    { "ExactlyOneMetre", 1000, "mm", '.', "1 mm = 1 m" },
+    { "JustBelowOneMetre", 999, "mm", '.', "1 mm = 999 mm" },
+    { "JustBelowOneMile", 63359, "inch", '.', "1 inch = 5279.91666666667 ft" },
+    { "JustBelowOneFoot", 11, "inch", '.', "1 inch = 11 inch" },
+    { "FeetOnTheMap", 5280, "ft", '.', "1 ft = 1 mi" },
+    { "YardsOnTheMap", 1000, "yd", '.', "1 yd = 3000 ft" },
+    { "KilometreOnTheMap", 0.5, "km", '.', "1 km = 500 m" },
+    { "NauticalAlwaysNautical", 0.5, "nmi", '.', "1 nmi = 0.5 nmi" },
+    { "NauticalChart", 1000000, "nmi", '.', "1 nmi = 1000000 nmi" },
+    { "ScaleZero", 0, "cm", '.', "1 cm = 0 cm" },
+    { "NegativeScaleByMagnitude", -200000, "cm", '.', "1 cm = -2 km" },
+    { "OverflowIsEmpty", Max, "km", '.', "" },
+    { "InfinityIsEmpty", std::numeric_limits<double>::infinity(), "mm", '.', "" },
+    { "LargestThatFits", Max, "mm", '.', "1 mm = 1.79769313486232E302 km" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ScaleInWordsTest, ::testing::ValuesIn(kWordsCases),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(ScaleInWords, NoMapUnitIsEmpty)
+{
+    TUnits Units;
+    Units.SetItems({ "mm,1", "km,1000000" });
+    EXPECT_EQ(ScaleInWords(200000, nullptr, Units), "");
+}
+
+TEST(ScaleInWords, UnitOutsideTheFamiliesStaysItself)
+{
+    TUnits Units;
+    Units.SetItems({ "mm,1", "km,1000000", "chain,20116.8" });
+    EXPECT_EQ(ScaleInWords(100, &*Units.Units()[2].Unit, Units), "1 chain = 100 chain");
+    // A metric table without km falls back to m.
+    Units.SetItems({ "mm,1", "m,1000" });
+    EXPECT_EQ(ScaleInWords(200000, &*Units.Units()[0].Unit, Units), "1 mm = 200 m");
+}
+
+} // namespace

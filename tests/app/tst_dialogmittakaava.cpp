@@ -1,0 +1,193 @@
+// The find-scale dialog on its own: the live scale line, the reasons when there is no scale,
+// focus, tab order, Enter and Esc.
+#include "DialogMittakaava.h"
+#include "DoubleSt.h"
+#include "EditDouble.h"
+#include "FormDriver.h"
+#include "UnitComboBox.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+
+class TestDialogMittakaava : public QObject
+{
+    Q_OBJECT
+
+private:
+    TUnits Units;
+    std::unique_ptr<TDialogMittakaava> Dialog;
+
+    TEditDouble *Field(const char *Name) const { return Dialog->findChild<TEditDouble *>(Name); }
+    TUnitComboBox *Combo(const char *Name) const
+    {
+        return Dialog->findChild<TUnitComboBox *>(Name);
+    }
+    QString Line() const { return Dialog->findChild<QLabel *>("LabelMittakaava")->text(); }
+    QPushButton *Ok() const
+    {
+        return Dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    }
+
+    // "map=4", "nature=1" type a distance, "nature<1e4999" pastes one; "mapunit=cm" picks a
+    // unit, "mapunit~i" types one. False for a step it cannot take.
+    [[nodiscard]] bool Apply(const QString &Step)
+    {
+        const bool Typed = Step.contains(u'~'), Pasted = Step.contains(u'<');
+        const QStringList Parts = Step.split(Typed ? u'~' : Pasted ? u'<' : u'=');
+        if (Parts.size() != 2)
+            return false;
+        const QString What = Parts.at(0), Arg = Parts.at(1);
+        if (!Typed && (What == "map" || What == "nature")) {
+            TEditDouble *Distance = Field(What == "map" ? "EditKartalla" : "EditLuonnossa");
+            if (Pasted)
+                Distance->setText(Arg);
+            else
+                Type(Distance, Arg);
+        } else if (!Pasted && (What == "mapunit" || What == "natureunit")) {
+            TUnitComboBox *Unit = Combo(What == "mapunit" ? "CBKartallaYks" : "CBLuonnossaYks");
+            if (!Typed)
+                return Pick(Unit, Arg);
+            Type(Unit->lineEdit(), Arg);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QuietOffscreenNotes();
+        Units.SetItems(TFormMuunnos::ShippedUnits());
+    }
+    void init()
+    {
+        SetDecimalSeparator('.');
+        Dialog = std::make_unique<TDialogMittakaava>(&Units, 10, "mm", 2, "km");
+    }
+    void cleanup()
+    {
+        Dialog.reset();
+        SetDecimalSeparator('.');
+    }
+
+    void prefilledFromTheWindow()
+    {
+        QCOMPARE(Dialog->windowTitle(), QStringLiteral("Laske mittakaava"));
+        QCOMPARE(Field("EditKartalla")->text(), QStringLiteral("10"));
+        QCOMPARE(Combo("CBKartallaYks")->currentText(), QStringLiteral("mm"));
+        QCOMPARE(Field("EditLuonnossa")->text(), QStringLiteral("2"));
+        QCOMPARE(Combo("CBLuonnossaYks")->currentText(), QStringLiteral("km"));
+        QCOMPARE(Combo("CBKartallaYks")->count(), 10);
+        QCOMPARE(Line(), QStringLiteral("1:200000"));
+        // A unit text that names nothing stays as the window showed it.
+        TDialogMittakaava Typed(&Units, 10, "i", 2, "KM");
+        QCOMPARE(Typed.findChild<TUnitComboBox *>("CBKartallaYks")->currentText(), "i");
+        QCOMPARE(Typed.Problem(), TDialogMittakaava::TProblem::NoUnit);
+    }
+
+    void scaleLine_data()
+    {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("4 cm is 1 km")
+                << '.' << QStringList{ "mapunit=cm", "map=4", "nature=1" } << "1:25000";
+        QTest::newRow("1 inch is 1 mi")
+                << '.' << QStringList{ "mapunit=inch", "map=1", "natureunit=mi", "nature=1" }
+                << "1:63360";
+        QTest::newRow("decimal comma") << ',' << QStringList{ "map=3", "natureunit=mm", "nature=1" }
+                                       << "1:0,333333333333333";
+        QTest::newRow("both negative")
+                << '.' << QStringList{ "map=-10", "nature=-2" } << "1:200000";
+        QTest::newRow("map distance 0") << '.' << QStringList{ "map=0" } << "Matka kartalla on 0";
+        QTest::newRow("nature distance 0")
+                << '.' << QStringList{ "nature=0" } << "Matka luonnossa on 0";
+        QTest::newRow("opposite signs")
+                << '.' << QStringList{ "nature=-2" } << "Matkojen etumerkit eroavat";
+        QTest::newRow("unit names nothing")
+                << '.' << QStringList{ "mapunit~i" } << "Tuntematon yksikkö";
+        QTest::newRow("nature unit emptied")
+                << '.' << QStringList{ "natureunit~" } << "Tuntematon yksikkö";
+        QTest::newRow("unit typed whole again")
+                << '.'
+                << QStringList{ "mapunit~i", "mapunit~INCH", "map=1", "natureunit=mi", "nature=1" }
+                << "1:63360";
+        QTest::newRow("beyond the range") << '.' << QStringList{ "map=1e-300", "nature=1e300" }
+                                          << "Mittakaava on lukualueen ulkopuolella";
+        QTest::newRow("rounds to 0")
+                << '.' << QStringList{ "map=1e300", "natureunit=mm", "nature=1e-300" }
+                << "Mittakaava on lukualueen ulkopuolella";
+        QTest::newRow("unit conversion overflows")
+                << '.' << QStringList{ "map=1e308", "mapunit=km" }
+                << "Mittakaava on lukualueen ulkopuolella";
+        QTest::newRow("infinite nature")
+                << '.' << QStringList{ "nature<1e4999" } << "Mittakaava on lukualueen ulkopuolella";
+        QTest::newRow("both infinite") << '.' << QStringList{ "map<1e4999", "nature<1e4999" }
+                                       << "Mittakaava on lukualueen ulkopuolella";
+    }
+    void scaleLine()
+    {
+        QFETCH(char, separator);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, line);
+
+        ErrorRecorder Errors;
+        SetDecimalSeparator(separator);
+        for (const QString &Step : steps)
+            QVERIFY2(Apply(Step), qPrintable(Step));
+        QCOMPARE(Line(), line);
+        const bool HasScale = Dialog->Problem() == TDialogMittakaava::TProblem::None;
+        QCOMPARE(Ok()->isEnabled(), HasScale);
+        QCOMPARE(HasScale, line.startsWith("1:"));
+        QVERIFY(!Line().contains("NAN", Qt::CaseInsensitive));
+    }
+
+    void typingOneDistanceLeavesTheOther()
+    {
+        QVERIFY(Apply("map=40"));
+        QVERIFY(Apply("mapunit=cm"));
+        QCOMPARE(Field("EditLuonnossa")->text(), QStringLiteral("2"));
+        QVERIFY(Apply("nature=7"));
+        QCOMPARE(Field("EditKartalla")->text(), QStringLiteral("40"));
+        QCOMPARE(Dialog->Kartalla(), 40.0);
+        QCOMPARE(Dialog->KartallaYks(), 1);
+        QCOMPARE(Dialog->LuonnossaYks(), 4);
+        QCOMPARE(Dialog->Scale(), 17500.0);
+    }
+
+    void focusTabOrderEnterAndEsc()
+    {
+        QVERIFY(ShowActive(*Dialog));
+        QCOMPARE(QApplication::focusWidget(), Field("EditKartalla"));
+        QCOMPARE(Field("EditKartalla")->selectedText(), QStringLiteral("10"));
+        const QList<QWidget *> Order = { Combo("CBKartallaYks"), Field("EditLuonnossa"),
+                                         Combo("CBLuonnossaYks"), Ok() };
+        for (QWidget *Next : Order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Next);
+        }
+
+        // No scale: Enter does nothing. A scale: Enter from a field or a unit applies.
+        Field("EditKartalla")->setFocus();
+        Type(Field("EditKartalla"), "0");
+        QTest::keyClick(Field("EditKartalla"), Qt::Key_Return);
+        QVERIFY(Dialog->isVisible());
+        Type(Field("EditKartalla"), "4");
+        Combo("CBLuonnossaYks")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!Dialog->isVisible());
+        QCOMPARE(Dialog->result(), int(QDialog::Accepted));
+
+        QVERIFY(ShowActive(*Dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!Dialog->isVisible());
+        QCOMPARE(Dialog->result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestDialogMittakaava)
+#include "tst_dialogmittakaava.moc"
