@@ -4,9 +4,11 @@
 #include "FormDriver.h"
 #include "Language.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -73,15 +75,19 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("qtCopy"); // the fields' context menu, Qt's own text
+        QTest::addColumn<QString>("dialog"); // the find-scale dialog's title
         QTest::newRow("Finnish") << int(TLanguage::Finnish) << "&Kartalla:"
                                  << "&Mittakaava"
-                                 << "K&opioi";
+                                 << "K&opioi"
+                                 << "Laske mittakaava";
         QTest::newRow("Swedish") << int(TLanguage::Swedish) << "På &kartan:"
                                  << "&Skala"
-                                 << "&Kopiera";
+                                 << "&Kopiera"
+                                 << "Beräkna skala";
         QTest::newRow("English") << int(TLanguage::English) << "On the &map:"
                                  << "&Scale"
-                                 << "&Copy";
+                                 << "&Copy"
+                                 << "Find scale";
     }
     void window()
     {
@@ -89,6 +95,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, menu);
         QFETCH(QString, qtCopy);
+        QFETCH(QString, dialog);
 
         TTranslations Translations(static_cast<TLanguage>(language));
         Translations.Install();
@@ -117,6 +124,24 @@ private slots:
                 Items.append(Item->text());
             QVERIFY2(Clashes(Items).isEmpty(), qPrintable(Clashes(Items).join(u',')));
         }
+
+        // The find-scale dialog in the same language, its access letters apart.
+        QString Title;
+        QStringList DialogLetters;
+        QTimer::singleShot(0, [&] {
+            QWidget *Dialog = QApplication::activeModalWidget();
+            if (!Dialog)
+                return;
+            Title = Dialog->windowTitle();
+            for (const QLabel *Label : Dialog->findChildren<QLabel *>())
+                DialogLetters.append(Label->text());
+            for (const QAbstractButton *Button : Dialog->findChildren<QAbstractButton *>())
+                DialogLetters.append(Button->text());
+            QTest::keyClick(Dialog, Qt::Key_Escape);
+        });
+        Control<QAction>(Form, "Laskemittakaava1")->trigger();
+        QCOMPARE(Title, dialog);
+        QCOMPARE(Clashes(DialogLetters), QStringList());
 
         // Arithmetic errors keep their words in every language.
         ErrorRecorder Errors;
