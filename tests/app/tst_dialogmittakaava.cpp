@@ -30,31 +30,7 @@ private:
         return Dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
     }
 
-    // "map=4", "nature=1" type a distance, "nature<1e4999" pastes one; "mapunit=cm" picks a
-    // unit, "mapunit~i" types one. False for a step it cannot take.
-    [[nodiscard]] bool Apply(const QString &Step)
-    {
-        const bool Typed = Step.contains(u'~'), Pasted = Step.contains(u'<');
-        const QStringList Parts = Step.split(Typed ? u'~' : Pasted ? u'<' : u'=');
-        if (Parts.size() != 2)
-            return false;
-        const QString What = Parts.at(0), Arg = Parts.at(1);
-        if (!Typed && (What == "map" || What == "nature")) {
-            TEditDouble *Distance = Field(What == "map" ? "EditKartalla" : "EditLuonnossa");
-            if (Pasted)
-                Distance->setText(Arg);
-            else
-                Type(Distance, Arg);
-        } else if (!Pasted && (What == "mapunit" || What == "natureunit")) {
-            TUnitComboBox *Unit = Combo(What == "mapunit" ? "CBKartallaYks" : "CBLuonnossaYks");
-            if (!Typed)
-                return Pick(Unit, Arg);
-            Type(Unit->lineEdit(), Arg);
-        } else {
-            return false;
-        }
-        return true;
-    }
+    [[nodiscard]] bool Apply(const QString &Step) { return ApplyStep(*Dialog, Step); }
 
 private slots:
     void initTestCase()

@@ -13,38 +13,6 @@
 
 namespace {
 
-// "scale=12500", "map=4", "nature=1" type into a field; "mapunit=cm" picks a unit and
-// "mapunit~i" types one; "preset=N1500001" chooses a menu item. Root is the window or the
-// dialog: both name their controls alike. False for a step it cannot take.
-[[nodiscard]] bool Apply(QWidget &Root, const QString &Step)
-{
-    const bool Typed = Step.contains(u'~');
-    const QStringList Parts = Step.split(Typed ? u'~' : u'=');
-    if (Parts.size() != 2)
-        return false;
-    const QString What = Parts.at(0), Arg = Parts.at(1);
-    if (!Typed && What == "preset") {
-        auto *Item = Root.findChild<QAction *>(Arg);
-        if (!Item)
-            return false;
-        Item->trigger();
-    } else if (!Typed && (What == "scale" || What == "map" || What == "nature")) {
-        const char *Name = What == "scale" ? "EditMittak"
-                : What == "map"            ? "EditKartalla"
-                                           : "EditLuonnossa";
-        Type(Control<TEditDouble>(Root, Name), Arg);
-    } else if (What == "mapunit" || What == "natureunit") {
-        auto *Combo = Control<TUnitComboBox>(
-                Root, What == "mapunit" ? "CBKartallaYks" : "CBLuonnossaYks");
-        if (!Typed)
-            return Pick(Combo, Arg);
-        Type(Combo->lineEdit(), Arg);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 // What the find-scale dialog showed and how it ended.
 struct DialogSeen
 {
@@ -64,7 +32,7 @@ void InNextDialog(DialogSeen &Seen, const QStringList &Steps, Qt::Key Key)
             return;
         Seen.StartsInMap = QApplication::focusWidget() == Control<QWidget>(*Dialog, "EditKartalla");
         for (const QString &Step : Steps)
-            Seen.StepsTaken = Seen.StepsTaken && Apply(*Dialog, Step);
+            Seen.StepsTaken = Seen.StepsTaken && ApplyStep(*Dialog, Step);
         Seen.Title = Dialog->windowTitle();
         Seen.Modal = Dialog->isModal();
         Seen.Line = Control<QLabel>(*Dialog, "LabelMittakaava")->text();
@@ -168,7 +136,7 @@ private slots:
 
         ErrorRecorder Errors;
         for (const QString &Step : before)
-            QVERIFY2(Apply(*Form, Step), qPrintable(Step));
+            QVERIFY2(ApplyStep(*Form, Step), qPrintable(Step));
         DialogSeen Seen;
         InNextDialog(Seen, inDialog, Qt::Key(key));
         KeyToWindow(Qt::Key_M, Qt::ControlModifier);
@@ -222,7 +190,7 @@ private slots:
         ErrorRecorder Errors;
         SetDecimalSeparator(separator);
         for (const QString &Step : steps)
-            QVERIFY2(Apply(*Form, Step), qPrintable(Step));
+            QVERIFY2(ApplyStep(*Form, Step), qPrintable(Step));
         QCOMPARE(Form->LabelSanoin->text(), words);
     }
 

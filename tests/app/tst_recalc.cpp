@@ -6,43 +6,6 @@
 #include <limits>
 #include <memory>
 
-namespace {
-
-// One step of a person's use: "scale=0", "map=20", "nature=8" type into a field;
-// "mapunit=inch", "natureunit=m" pick a unit; "mapunit~xx" types into a selector;
-// "preset=N1100001" chooses a scale from the menu. False for a step it cannot take: an
-// unknown field, selector or menu item, or a unit not in the list.
-[[nodiscard]] bool Apply(TFormUnderTest &Form, const QString &Step)
-{
-    const bool Typed = Step.contains(u'~');
-    const QStringList Parts = Step.split(Typed ? u'~' : u'=');
-    if (Parts.size() != 2)
-        return false;
-    const QString What = Parts.at(0), Arg = Parts.at(1);
-    if (!Typed && What == "scale")
-        Type(Form.EditMittak, Arg);
-    else if (!Typed && What == "map")
-        Type(Form.EditKartalla, Arg);
-    else if (!Typed && What == "nature")
-        Type(Form.EditLuonnossa, Arg);
-    else if (!Typed && What == "preset") {
-        auto *Item = Form.findChild<QAction *>(Arg);
-        if (!Item)
-            return false;
-        Item->trigger();
-    } else if (What == "mapunit" || What == "natureunit") {
-        QComboBox *Combo = What == "mapunit" ? Form.CBKartallaYks : Form.CBLuonnossaYks;
-        if (!Typed)
-            return Pick(Combo, Arg);
-        Type(Combo->lineEdit(), Arg);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 class TestRecalc : public QObject
 {
     Q_OBJECT
@@ -169,7 +132,7 @@ private slots:
 
         TFormUnderTest Form;
         for (const QString &Step : steps)
-            QVERIFY2(Apply(Form, Step), qPrintable(Step));
+            QVERIFY2(ApplyStep(Form, Step), qPrintable(Step));
         QCOMPARE(Shown(Form), shown);
     }
 
@@ -208,7 +171,7 @@ private slots:
         SetDecimalSeparator(',');
         TFormUnderTest Form;
         for (const char *Step : { "mapunit=inch", "natureunit=m", "scale=1000", "map=1" })
-            QVERIFY2(Apply(Form, Step), Step);
+            QVERIFY2(ApplyStep(Form, Step), Step);
         QCOMPARE(Shown(Form), (QStringList{ "1000", "1", "25,4" }));
         Type(Form.EditKartalla, "0,5");
         QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("12,7"));

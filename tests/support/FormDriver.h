@@ -30,6 +30,44 @@ inline void Type(QLineEdit *Field, const QString &Text)
     return true;
 }
 
+// One step of a person's use, in the window or the find-scale dialog (both name their
+// controls alike): "scale=0", "map=20", "nature=8" type into a field and "nature<1e4999"
+// puts a text there at once, as a paste; "mapunit=inch" picks a unit and "mapunit~i" types
+// one; "preset=N1100001" chooses a menu item. False for a step it cannot take: an unknown
+// step or menu item, or a unit not in the list. Callers check it (QVERIFY2).
+[[nodiscard]] inline bool ApplyStep(QWidget &Root, const QString &Step)
+{
+    const bool Typed = Step.contains(u'~'), Pasted = Step.contains(u'<');
+    const QStringList Parts = Step.split(Typed ? u'~' : Pasted ? u'<' : u'=');
+    if (Parts.size() != 2)
+        return false;
+    const QString What = Parts.at(0), Arg = Parts.at(1);
+    if (!Typed && !Pasted && What == "preset") {
+        auto *Item = Root.findChild<QAction *>(Arg);
+        if (!Item)
+            return false;
+        Item->trigger();
+    } else if (!Typed && (What == "scale" || What == "map" || What == "nature")) {
+        const char *Name = What == "scale" ? "EditMittak"
+                : What == "map"            ? "EditKartalla"
+                                           : "EditLuonnossa";
+        auto *Field = Control<TEditDouble>(Root, Name);
+        if (Pasted)
+            Field->setText(Arg);
+        else
+            Type(Field, Arg);
+    } else if (!Pasted && (What == "mapunit" || What == "natureunit")) {
+        auto *Combo = Control<TUnitComboBox>(
+                Root, What == "mapunit" ? "CBKartallaYks" : "CBLuonnossaYks");
+        if (!Typed)
+            return Pick(Combo, Arg);
+        Type(Combo->lineEdit(), Arg);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The offscreen platform notes what it cannot do with windows and menus; the notes are not
 // the program's, and thousands of them would hide a test's result.
 inline void QuietOffscreenNotes()
