@@ -4,16 +4,16 @@
 //   mapwatch [-t TIMEOUT_S] [-s SETTLE_MS] [-v] -- COMMAND ARGS...
 //   prints: map_ms=41.27 cpu_ms=30.12 rss_kib=30212
 //
-// cpu_ms is the processor time the program's threads had used when the map was seen; on a
-// machine busy with other work it varies much less than the elapsed time.
+// cpu_ms is the processor time the program had used when the map was seen, summed over all
+// its threads, ended ones included; on a machine busy with other work it varies much less
+// than the elapsed time.
 //
 // Run it on a server without a window manager: a manager reparents top-level windows, and
 // the map then happens on its frame instead of on the root's child.
-#define _POSIX_C_SOURCE 200809L
+#define _DEFAULT_SOURCE
 
 #include <X11/Xlib.h>
 
-#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -21,6 +21,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -58,31 +59,21 @@ static long ResidentKiB(pid_t Pid)
     return Kib;
 }
 
-// Processor time in ms used so far by the threads of the process (those still alive).
+// Processor time in ms the process has used so far, its ended threads included (a thread
+// that warms a cache and ends is no longer listed under /proc/PID/task). The process is
+// stopped for the reading, which the kernel then gives with the stop's wait status.
 static double ProcessorMs(pid_t Pid)
 {
-    char Path[64];
-    snprintf(Path, sizeof Path, "/proc/%d/task", (int)Pid);
-    DIR *Tasks = opendir(Path);
-    if (!Tasks)
+    if (kill(Pid, SIGSTOP) != 0)
         return -1;
-    double Ns = 0;
-    struct dirent *Task;
-    while ((Task = readdir(Tasks)) != NULL) {
-        if (Task->d_name[0] == '.')
-            continue;
-        char StatPath[sizeof Path + sizeof Task->d_name + 16];
-        snprintf(StatPath, sizeof StatPath, "%s/%s/schedstat", Path, Task->d_name);
-        FILE *F = fopen(StatPath, "r");
-        if (!F)
-            continue;
-        unsigned long long OnCpu = 0;
-        if (fscanf(F, "%llu", &OnCpu) == 1)
-            Ns += (double)OnCpu;
-        fclose(F);
-    }
-    closedir(Tasks);
-    return Ns / 1e6;
+    int Stopped;
+    struct rusage Usage;
+    const pid_t Waited = wait4(Pid, &Stopped, WUNTRACED, &Usage);
+    kill(Pid, SIGCONT);
+    if (Waited != Pid || !WIFSTOPPED(Stopped))
+        return -1;
+    return (double)(Usage.ru_utime.tv_sec + Usage.ru_stime.tv_sec) * 1e3
+            + (double)(Usage.ru_utime.tv_usec + Usage.ru_stime.tv_usec) / 1e3;
 }
 
 // Asks the program to end, and makes sure it does: SIGKILL after a second.
