@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "FloatMath.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -19,14 +20,19 @@ TUnitComboBox::TUnitComboBox(QWidget *Parent) : QComboBox(Parent)
 {
     // Editable through a line edit of our own: setEditable(true) would also build the
     // drop-down list's view and its container now, before the list is ever opened.
-    setLineEdit(new QLineEdit(this));
+    // No completer: the default one fills in the rest of a matching name while the user
+    // types, which would change the text under the user's hands. setLineEdit builds that one
+    // over the list unless the line edit already has a completer, and a bare completer (no
+    // model to watch) costs a third as much to make, so one stands in until it is dropped.
+    auto *Edit = new QLineEdit(this);
+    const std::unique_ptr<QCompleter> StandIn = std::make_unique<QCompleter>();
+    Edit->setCompleter(StandIn.get());
+    setLineEdit(Edit);
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     // Not the combo's wheel focus: a wheel turned over the window must not pick a unit.
     setFocusPolicy(Qt::StrongFocus);
-    // The default completer fills in the rest of a matching name while the user types, which
-    // would change the text under the user's hands.
-    setCompleter(nullptr);
     // On Enter and on losing the focus the combo would confirm its text: select the item
     // spelled exactly like it and report that as a pick, moving the selection to a later
     // duplicate that differs in case, even while the window is being closed. Typing has
