@@ -51,8 +51,11 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ShowSanoin();
 
     // The hidden button lies inside the map field and under it, wherever the layout puts it.
+    // It is never painted: the field covers it, and the field is not opaque to Qt, which
+    // would otherwise lay out and draw the button's caption under it on every paint.
     ui->ButtonSelectAll->stackUnder(ui->EditKartalla);
     ui->EditKartalla->installEventFilter(this);
+    ui->ButtonSelectAll->installEventFilter(this);
 
     PlaceOnScreen();
 
@@ -262,6 +265,8 @@ void TFormMuunnos::showEvent(QShowEvent *Event)
 
 bool TFormMuunnos::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == ui->ButtonSelectAll && Event->type() == QEvent::Paint)
+        return true;
     if (Watched == ui->EditKartalla
         && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
         const QRect Field = ui->EditKartalla->geometry();

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -99,6 +100,20 @@ private slots:
         KeyToWindow(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), Form->ButtonSelectAll);
         QCOMPARE(Shown(*Form), (QStringList{ "200000", "10", "2" }));
+    }
+
+    void hiddenButtonDrawsNothing()
+    {
+        // Under the map field it would only be painted over, focused or not.
+        for (const bool Focused : { false, true }) {
+            if (Focused)
+                Form->ButtonSelectAll->setFocus(Qt::TabFocusReason);
+            const QImage Image = Form->ButtonSelectAll->grab().toImage();
+            QVERIFY(!Image.isNull());
+            for (int Y = 0; Y < Image.height(); ++Y)
+                for (int X = 0; X < Image.width(); ++X)
+                    QCOMPARE(Image.pixel(X, Y), Image.pixel(0, 0));
+        }
     }
 
     void accessLettersSelectTheField_data()
