@@ -1,8 +1,12 @@
 // Times one start of a windowed program on the current X display: from fork to the first
-// MapNotify of a top-level window, then the program's resident size a while later.
+// MapNotify of a top-level window, and to the first drawing into that window (the first paint,
+// seen through the DAMAGE extension), then the program's resident size a while later.
 //
 //   mapwatch [-t TIMEOUT_S] [-s SETTLE_MS] [-v] -- COMMAND ARGS...
-//   prints: map_ms=41.27 cpu_ms=30.12 rss_kib=30212
+//   prints: map_ms=41.27 paint_ms=47.02 cpu_ms=30.12 rss_kib=30212
+//
+// paint_ms is -1 when the server has no DAMAGE extension or nothing was drawn before the
+// timeout.
 //
 // cpu_ms is the processor time the program had used when the map was seen, summed over all
 // its threads, ended ones included; on a machine busy with other work it varies much less
@@ -13,6 +17,7 @@
 #define _DEFAULT_SOURCE
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <errno.h>
 #include <fcntl.h>
@@ -101,6 +106,14 @@ static int IsTopLevelMap(Display *Dpy, const XMapEvent *Map)
     return Attributes.class == InputOutput;
 }
 
+// A window is watched for drawing from its creation on, before it can be mapped and painted:
+// damage is reported only from the watch's start.
+static void WatchDrawing(Display *Dpy, const XCreateWindowEvent *Created)
+{
+    if (Created->parent == DefaultRootWindow(Dpy) && !Created->override_redirect)
+        XDamageCreate(Dpy, Created->window, XDamageReportNonEmpty); // freed with the window
+}
+
 static int IgnoreXError(Display *Dpy, XErrorEvent *Error)
 {
     (void)Dpy;
@@ -142,7 +155,10 @@ int main(int argc, char *argv[])
         fprintf(stderr, "mapwatch: cannot open display\n");
         return 2;
     }
-    XSetErrorHandler(IgnoreXError);
+    XSetErrorHandler(IgnoreXError); // e.g. a window gone before it is watched
+    int DamageEvent = 0;
+    int DamageError = 0;
+    const int HasDamage = XDamageQueryExtension(Dpy, &DamageEvent, &DamageError);
     // Selected and acknowledged before the fork, so that no map can come too early to be seen.
     XSelectInput(Dpy, DefaultRootWindow(Dpy), SubstructureNotifyMask);
     XSync(Dpy, True);
@@ -168,22 +184,33 @@ int main(int argc, char *argv[])
     }
 
     double MapMs = -1;
+    double PaintMs = -1;
     double CpuMs = -1;
+    Window Mapped = None;
     const int Fd = ConnectionNumber(Dpy);
-    while (MapMs < 0) {
-        while (MapMs < 0 && XPending(Dpy) > 0) {
+    // Until the map, and then until the first paint or the time is up.
+    while (MapMs < 0 || (HasDamage && PaintMs < 0)) {
+        while (XPending(Dpy) > 0) {
             XEvent Event;
             XNextEvent(Dpy, &Event);
             const double Seen = NowMs() - Start; // before the round trip of the check
-            if (Event.type == MapNotify && IsTopLevelMap(Dpy, &Event.xmap)) {
+            if (Event.type == CreateNotify && HasDamage) {
+                WatchDrawing(Dpy, &Event.xcreatewindow);
+            } else if (Event.type == MapNotify && MapMs < 0 && IsTopLevelMap(Dpy, &Event.xmap)) {
                 MapMs = Seen;
+                Mapped = Event.xmap.window;
                 CpuMs = ProcessorMs(Pid);
+            } else if (Event.type == DamageEvent + XDamageNotify && PaintMs < 0
+                       && ((XDamageNotifyEvent *)&Event)->drawable == Mapped) {
+                PaintMs = Seen;
             }
         }
-        if (MapMs >= 0)
+        if (MapMs >= 0 && (!HasDamage || PaintMs >= 0))
             break;
         const double Left = TimeoutS * 1e3 - (NowMs() - Start);
-        const int Ended = waitpid(Pid, NULL, WNOHANG) == Pid;
+        const int Ended = MapMs < 0 && waitpid(Pid, NULL, WNOHANG) == Pid;
+        if (MapMs >= 0 && Left <= 0)
+            break; // mapped, never drawn: paint_ms stays -1
         if (Left <= 0 || Ended) {
             fprintf(stderr, "mapwatch: no window from %s\n", argv[Arg]);
             if (!Ended)
@@ -198,6 +225,6 @@ int main(int argc, char *argv[])
     const long RssKib = ResidentKiB(Pid);
     Stop(Pid);
     XCloseDisplay(Dpy);
-    printf("map_ms=%.2f cpu_ms=%.2f rss_kib=%ld\n", MapMs, CpuMs, RssKib);
+    printf("map_ms=%.2f paint_ms=%.2f cpu_ms=%.2f rss_kib=%ld\n", MapMs, PaintMs, CpuMs, RssKib);
     return RssKib < 0 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of mittakaava against the minimal window with the same kinds of controls: time from
-# process start to the window's map, and resident size 300 ms after the map.
+# process start to the window's map and to its first paint, processor time to the map, and
+# resident size 300 ms after the map.
 #
 #   bench/startup/run.sh [-n ROUNDS] [-w WARMUPS] [-b BUILD_DIR] [-p PROGRAM] [-l LOG] [-d]
 #                        [NAME=COMMAND ...]
@@ -92,19 +93,20 @@ awk -v series="${names[*]}" '
         return n % 2 ? a[(n+1)/2] : (a[n/2] + a[n/2+1]) / 2
     }
     {
-        split($2, m, "="); split($3, c, "="); split($4, r, "=")
-        maps[$1] = maps[$1] " " m[2]; cpu[$1] = cpu[$1] " " c[2]; rss[$1] = rss[$1] " " r[2] / 1024
+        for (f = 2; f <= NF; f++) { split($f, kv, "="); v[kv[1]] = kv[2] }
+        maps[$1] = maps[$1] " " v["map_ms"]; paints[$1] = paints[$1] " " v["paint_ms"]
+        cpu[$1] = cpu[$1] " " v["cpu_ms"]; rss[$1] = rss[$1] " " v["rss_kib"] / 1024
         runs[$1]++
     }
     END {
         count = split(series, order, " ")
         base = order[1]
-        bm = median(maps[base]); bc = median(cpu[base]); br = median(rss[base])
-        printf "%-18s %4s %8s %8s %8s %7s %7s %7s\n", "series", "runs", "map ms", "cpu ms", "RSS MiB", "map x", "cpu x", "RSS x"
+        bm = median(maps[base]); bp = median(paints[base]); bc = median(cpu[base]); br = median(rss[base])
+        printf "%-18s %4s %8s %8s %8s %8s %7s %7s %7s %7s\n", "series", "runs", "map ms", "paint ms", "cpu ms", "RSS MiB", "map x", "paint x", "cpu x", "RSS x"
         for (k = 1; k <= count; k++) {
             s = order[k]
             if (!runs[s]) continue
-            mm = median(maps[s]); mc = median(cpu[s]); mr = median(rss[s])
-            printf "%-18s %4d %8.1f %8.1f %8.1f %7.3f %7.3f %7.3f\n", s, runs[s], mm, mc, mr, mm / bm, mc / bc, mr / br
+            mm = median(maps[s]); mp = median(paints[s]); mc = median(cpu[s]); mr = median(rss[s])
+            printf "%-18s %4d %8.1f %8.1f %8.1f %8.1f %7.3f %7.3f %7.3f %7.3f\n", s, runs[s], mm, mp, mc, mr, mm / bm, (bp > 0 ? mp / bp : 0), mc / bc, mr / br
         }
     }' "$results"
