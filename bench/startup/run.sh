@@ -62,8 +62,16 @@ fi
 # unless a series asks for one.
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export QT_QPA_PLATFORM=xcb
-names=(minimal mittakaava mittakaava+gtk3)
-commands=("$build/bin/minimal_window" "$program" "env QT_QPA_PLATFORMTHEME=gtk3 $program")
+names=(minimal mittakaava)
+commands=("$build/bin/minimal_window" "$program")
+# Without the theme's plugin Qt would quietly fall back to no theme, and the series would
+# measure nothing of its own.
+if [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)/platformthemes/libqgtk3.so" ]; then
+    names+=(mittakaava+gtk3)
+    commands+=("env QT_QPA_PLATFORMTHEME=gtk3 $program")
+else
+    echo "no GTK platform theme (qt6-gtk-platformtheme): the mittakaava+gtk3 series is left out" >&2
+fi
 for extra in "$@"; do
     names+=("${extra%%=*}")
     commands+=("${extra#*=}")
