@@ -5,6 +5,7 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "ScaleWords.h"
+#include "UnitTables.h"
 #include "ui_FormMuunnos.h"
 
 #include <QAction>
@@ -16,14 +17,6 @@
 #include <QShortcut>
 
 namespace {
-
-// The unit table: the one place the units and their factors are written. The selectors'
-// start-up units are named in FormMuunnos.ui. ft, yd, mi and nmi are the international foot
-// and yard, the statute mile and the nautical mile of published map tables.
-const std::vector<std::string> UnitLines = {
-    "mm,1",      "cm,10",    "dm,100",   "m,1000",     "km,1000000",
-    "inch,25.4", "ft,304.8", "yd,914.4", "mi,1609344", "nmi,1852000",
-};
 
 const char *const Version = MITTAKAAVA_VERSION;
 
@@ -45,7 +38,7 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
 
     // Binding replaces the selectors' (empty) item lists and selects the unit their stored
     // text names; it raises no change event.
-    UnitsMitat.SetItems(UnitLines);
+    UnitsMitat.SetItems(LengthUnitLines());
     ui->CBKartallaYks->SetUnits(&UnitsMitat);
     ui->CBLuonnossaYks->SetUnits(&UnitsMitat);
     ShowSanoin();
@@ -85,11 +78,6 @@ void TFormMuunnos::PlaceOnScreen()
     if (Screen && !Screen->availableGeometry().contains(Frame))
         Frame.moveCenter(Screen->availableGeometry().center());
     move(Frame.topLeft());
-}
-
-const std::vector<std::string> &TFormMuunnos::ShippedUnits()
-{
-    return UnitLines;
 }
 
 void TFormMuunnos::BindHandlers()

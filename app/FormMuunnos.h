@@ -28,9 +28,6 @@ public:
     explicit TFormMuunnos(QWidget *Parent = nullptr);
     ~TFormMuunnos() override;
 
-    // The unit table both selectors offer, as definition lines; the millimetre is the base.
-    static const std::vector<std::string> &ShippedUnits();
-
     // Nature distance from the map distance, the scale and both units.
     virtual void CalcLuonnossa();
     // Map distance from the nature distance, the scale and both units; a scale of 0 is first

@@ -2,40 +2,30 @@
 
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "UnitTables.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <string_view>
+#include <vector>
 
 namespace {
 
-struct TFamily
+// Where the map unit is one of the shipped table, the lengths it may be spoken in: the units
+// of its system that the scale in words uses, largest first.
+std::vector<const TOneUnit *> SpokenUnits(const TOneUnit &MapUnit, const TUnits &Units)
 {
-    std::array<std::string_view, 5> Members;
-    std::array<std::string_view, 2> Targets; // largest first; empty names are unused
-};
-
-const TFamily Families[] = {
-    { { "mm", "cm", "dm", "m", "km" }, { "km", "m" } },
-    { { "inch", "ft", "yd", "mi" }, { "mi", "ft" } },
-    { { "nmi" }, { "nmi" } },
-};
-
-const TFamily *FamilyOf(std::string_view Name)
-{
-    for (const TFamily &Family : Families)
-        for (const std::string_view Member : Family.Members)
-            if (!Member.empty() && Member == Name)
-                return &Family;
-    return nullptr;
-}
-
-const TOneUnit *FindUnit(const TUnits &Units, std::string_view Name)
-{
-    for (const TUnits::TEntry &Entry : Units.Units())
-        if (Entry.Unit && Entry.Name == Name)
-            return Entry.Unit.get();
-    return nullptr;
+    std::vector<const TOneUnit *> Spoken;
+    const TShippedUnit *Row = FindLengthUnit(MapUnit.Name);
+    if (!Row)
+        return Spoken;
+    for (const TUnits::TEntry &Entry : Units.Units()) {
+        const TShippedUnit *Other = Entry.Unit ? FindLengthUnit(Entry.Name) : nullptr;
+        if (Other && Other->System == Row->System && Other->SpokenInWords)
+            Spoken.push_back(Entry.Unit.get());
+    }
+    std::stable_sort(Spoken.begin(), Spoken.end(),
+                     [](const TOneUnit *A, const TOneUnit *B) { return A->Factor > B->Factor; });
+    return Spoken;
 }
 
 // Base units in Unit, or nothing usable (a unit of factor 0, or a result out of range).
@@ -43,7 +33,7 @@ bool InUnit(double Base, const TOneUnit &Unit, double &Result)
 {
     if (Unit.Factor == 0)
         return false;
-    Result = ToDouble(ExtDiv(ExtSub(Base, Unit.Offset), Unit.Factor));
+    Result = Unit.FromBase(Base);
     return std::isfinite(Result);
 }
 
@@ -68,14 +58,11 @@ std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Un
         const TOneUnit *Shown = MapUnit;
         double Length = 0;
         bool Found = false;
-        if (const TFamily *Family = FamilyOf(MapUnit->Name)) {
-            for (const std::string_view Name : Family->Targets) {
-                const TOneUnit *Target = Name.empty() ? nullptr : FindUnit(Units, Name);
-                if (Target && InUnit(Nature, *Target, Length) && AtLeastOne(Length)) {
-                    Shown = Target;
-                    Found = true;
-                    break;
-                }
+        for (const TOneUnit *Target : SpokenUnits(*MapUnit, Units)) {
+            if (InUnit(Nature, *Target, Length) && AtLeastOne(Length)) {
+                Shown = Target;
+                Found = true;
+                break;
             }
         }
         if (!Found && !InUnit(Nature, *MapUnit, Length))

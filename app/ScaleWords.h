@@ -7,10 +7,11 @@
 
 // "1 <map unit> = <L> <unit>", where L is one map unit in nature at 1:Scale, written with
 // DoubleToStr and the process-wide decimal separator. L is given in the largest unit of the
-// map unit's family in which it is at least 1 (as written, so 0.9999999999999999 km counts
-// as 1 km), else in the map unit itself:
+// map unit's system in which it is at least 1 (as written, so 0.9999999999999999 km counts
+// as 1 km), else in the map unit itself. The systems and the units spoken in them come from
+// the shipped length table (UnitTables.h):
 //   metric (mm, cm, dm, m, km): km, then m;  inch, ft, yd, mi: mi, then ft;  nmi: nmi.
-// A unit outside these families, or a family unit missing from Units, is skipped. Judged on
+// A map unit outside the table, or a spoken unit missing from Units, is skipped. Judged on
 // the magnitude, so a negative scale reads like a positive one with a minus sign.
 // Empty when MapUnit is none, and when L is beyond the range of doubles or infinite.
 //   200000, mm -> "1 mm = 200 m";  200000, cm -> "1 cm = 2 km";  24000, inch -> "1 inch = 2000 ft"

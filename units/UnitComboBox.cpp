@@ -1,7 +1,6 @@
 #include "UnitComboBox.h"
 
 #include "Application.h"
-#include "FloatMath.h"
 
 #include <QCompleter>
 #include <QLineEdit>
@@ -103,16 +102,14 @@ double TUnitComboBox::Offset() const
 
 double TUnitComboBox::ToBase(double X) const
 {
-    // The product stays extended until the offset is added: one rounding, not two.
-    return ToDouble(ExtAdd(ExtMul(Factor(), X), Offset()));
+    const TOneUnit *Unit = SelectedUnit();
+    return Unit ? Unit->ToBase(X) : 0;
 }
 
 double TUnitComboBox::FromBase(double X) const
 {
-    const double F = Factor();
-    if (F == 0)
-        return 0;
-    return ToDouble(ExtDiv(ExtSub(X, Offset()), F));
+    const TOneUnit *Unit = SelectedUnit();
+    return Unit ? Unit->FromBase(X) : 0;
 }
 
 void TUnitComboBox::wheelEvent(QWheelEvent *Event)

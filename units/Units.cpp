@@ -1,6 +1,7 @@
 #include "Units.h"
 
 #include "DoubleSt.h"
+#include "FloatMath.h"
 
 #include <stdexcept>
 
@@ -86,6 +87,19 @@ TOneUnit::TOneUnit(std::string_view Def)
     // under every user setting.
     Factor = StrToDouble(Field(1), 1, '.');
     Offset = StrToDouble(Field(2), 0, '.');
+}
+
+double TOneUnit::ToBase(double X) const
+{
+    // One rounding, not two.
+    return ToDouble(ExtAdd(ExtMul(Factor, X), Offset));
+}
+
+double TOneUnit::FromBase(double X) const
+{
+    if (Factor == 0)
+        return 0;
+    return ToDouble(ExtDiv(ExtSub(X, Offset), Factor));
 }
 
 void TStringList::Add(std::string Line)

@@ -26,6 +26,13 @@ public:
     //   "New York,5" -> New, 1, 5;  "\"New York\",5" -> New York, 5, 0
     explicit TOneUnit(std::string_view Def);
 
+    // X of this unit in base units, X * Factor + Offset, with the product kept extended until
+    // the offset is added; and back, (X - Offset) / Factor, which is 0 for a factor of 0.
+    // A result beyond the range of doubles raises EOverflow, inf - inf EInvalidOp.
+    //   inch (25.4): ToBase(1) -> 25.4, FromBase(254) -> 10
+    double ToBase(double X) const;
+    double FromBase(double X) const;
+
     std::string Name;
     double Factor = 1;
     double Offset = 0;

@@ -1,7 +1,7 @@
 // The scale in words, from the scale, the map unit and the unit table.
 #include "DoubleSt.h"
-#include "FormMuunnos.h"
 #include "ScaleWords.h"
+#include "UnitTables.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -27,7 +27,7 @@ std::ostream &operator<<(std::ostream &Out, const WordsCase &Case)
 class ScaleInWordsTest : public ::testing::TestWithParam<WordsCase>
 {
 protected:
-    void SetUp() override { Units.SetItems(TFormMuunnos::ShippedUnits()); }
+    void SetUp() override { Units.SetItems(LengthUnitLines()); }
     void TearDown() override { SetDecimalSeparator('.'); }
 
     const TOneUnit *Unit(const std::string &Name) const

@@ -5,6 +5,7 @@
 #include "EditDouble.h"
 #include "FormDriver.h"
 #include "UnitComboBox.h"
+#include "UnitTables.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -36,7 +37,7 @@ private slots:
     void initTestCase()
     {
         QuietOffscreenNotes();
-        Units.SetItems(TFormMuunnos::ShippedUnits());
+        Units.SetItems(LengthUnitLines());
     }
     void init()
     {

@@ -1,5 +1,6 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "UnitTables.h"
 #include "Units.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,41 @@ TEST(DefinitionLine, NumberBeyondDoublesOverflows)
 {
     EXPECT_THROW(TOneUnit("big,1e309"), EOverflow);
     EXPECT_THROW(TOneUnit("big,1,-1e309"), EOverflow);
+}
+
+TEST(DefinitionLine, ConvertsToAndFromBase)
+{
+    const TOneUnit Inch("inch,25.4");
+    EXPECT_EQ(Inch.ToBase(1), 25.4);
+    EXPECT_EQ(Inch.FromBase(254), 10);
+    // Affine: 4 units are 4 * 0.5 + 10 base units.
+    const TOneUnit Affine("a,0.5,10");
+    EXPECT_EQ(Affine.ToBase(4), 12);
+    EXPECT_EQ(Affine.FromBase(12), 4);
+    // A factor of 0 cannot be divided by: back from base is 0, to base the offset.
+    const TOneUnit Flat("flat,0,3");
+    EXPECT_EQ(Flat.FromBase(7), 0);
+    EXPECT_EQ(Flat.ToBase(7), 3);
+    EXPECT_THROW(TOneUnit("km,1000000").ToBase(1e303), EOverflow);
+}
+
+TEST(ShippedTable, LengthsInOrderWithTheirSystems)
+{
+    TUnits Units;
+    Units.SetItems(LengthUnitLines());
+    std::vector<std::string> Names;
+    for (const TUnits::TEntry &Entry : Units.Units())
+        Names.push_back(Entry.Name);
+    EXPECT_EQ(Names,
+              (std::vector<std::string>{ "mm", "cm", "dm", "m", "km", "inch", "ft", "yd", "mi",
+                                         "nmi" }));
+    // Published table values: a mile is 63360 inches, a nautical mile 1852 m.
+    EXPECT_EQ(Units.Units()[8].Unit->ToBase(1) / Units.Units()[5].Unit->ToBase(1), 63360);
+    EXPECT_EQ(Units.Units()[9].Unit->ToBase(1), 1852000);
+    ASSERT_TRUE(FindLengthUnit("ft"));
+    EXPECT_EQ(FindLengthUnit("ft")->System, TUnitSystem::Imperial);
+    EXPECT_FALSE(FindLengthUnit("f"));
+    EXPECT_FALSE(FindLengthUnit("FT")); // as the table spells it
 }
 
 // ---- The list --------------------------------------------------------------------------------

@@ -1,0 +1,29 @@
+// The unit tables the program ships, as definition lines for TUnits, with what the scale in
+// words needs to know of each unit. The one place the units and their factors are written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Units a printed map states its scale in, grouped as people count them: a length is said in
+// the same system as the map unit.
+enum class TUnitSystem { Metric, Imperial, Nautical };
+
+struct TShippedUnit
+{
+    std::string_view Line; // "name,factor" in millimetres
+    TUnitSystem System;
+    // A unit the scale in words may give the nature side in (km and m, mi and ft, nmi).
+    bool SpokenInWords;
+};
+
+// mm, cm, dm, m, km, inch, then ft, yd, mi and nmi: the international foot and yard, the
+// statute mile and the nautical mile of published map tables. The millimetre is the base.
+const std::vector<TShippedUnit> &LengthUnits();
+
+// The lines of LengthUnits(), for TUnits::SetItems.
+std::vector<std::string> LengthUnitLines();
+
+// The row of the shipped length unit named Name (exactly, as the table spells it), or none.
+const TShippedUnit *FindLengthUnit(std::string_view Name);
