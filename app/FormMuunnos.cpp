@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 
@@ -82,16 +81,13 @@ void TFormMuunnos::PlaceOnScreen()
 
 void TFormMuunnos::BindHandlers()
 {
-    // The keystroke chain. Two handlers serve two sources each: EditKartallaChange the map
-    // distance and the scale, CBKartallaYksChange both unit selectors; both recompute the
-    // nature distance (CalcLuonnossa). EditLuonnossaChange recomputes the map distance
-    // (CalcKartalla). A result is written with SetValue, whose setText raises that field's
-    // change at once, so the opposite handler runs inside the first one and computes the
-    // first field back. The re-entry is on purpose and ends there: the value computed back
-    // is within the field's 1e-5 threshold of the one in force, or gives the same text, and
-    // the field then writes nothing and raises nothing.
-    //   "20" typed in the map field -> CalcLuonnossa writes "4" (km) into the nature field
-    //   -> its change runs CalcKartalla -> 20 mm again -> the map field holds it back.
+    // What recalculates what. The user's own change of a distance recomputes the other one;
+    // every change of the scale (typed, a preset, the find-scale dialog, the 1 that replaces a
+    // 0) and of either unit recomputes the nature distance. A distance the program writes is a
+    // result, not a measurement: its change raises the handler, which does nothing, so no
+    // result is ever computed back into the field it came from. Each action is thus one step,
+    // not a chain, and the rules are the table in docs/rules.md.
+    //   "20" typed in the map field -> CalcLuonnossa writes "4" (km) into the nature field.
     ui->EditKartalla->SetOnChange([this](QObject *Sender) { EditKartallaChange(Sender); });
     ui->EditMittak->SetOnChange([this](QObject *Sender) { EditKartallaChange(Sender); });
     ui->EditLuonnossa->SetOnChange([this](QObject *Sender) { EditLuonnossaChange(Sender); });
@@ -121,7 +117,7 @@ void TFormMuunnos::BindHandlers()
 
 bool TFormMuunnos::CanRecalculate() const
 {
-    return !FHolding && ui->CBKartallaYks->SelectedUnit() && ui->CBLuonnossaYks->SelectedUnit();
+    return ui->CBKartallaYks->SelectedUnit() && ui->CBLuonnossaYks->SelectedUnit();
 }
 
 void TFormMuunnos::CalcLuonnossa()
@@ -137,14 +133,11 @@ void TFormMuunnos::CalcKartalla()
 {
     if (!CanRecalculate())
         return;
-    // Rewriting the scale recalculates the nature distance at once, so the values are read
-    // only afterwards.
-    if (ui->EditMittak->Value() == 0) {
-        // A 0 the user is typing into the scale field stays; the map distance keeps its value.
-        if (ui->EditMittak->BeingTyped())
-            return;
+    // Only a nature distance the user types comes here. A scale of 0 has no map distance for
+    // it: the scale becomes 1, visibly, and the values are read only afterwards. (Its change
+    // recomputes the nature distance too, which the field being typed holds back.)
+    if (ui->EditMittak->Value() == 0)
         ui->EditMittak->SetValue(1);
-    }
     double Base = ui->CBLuonnossaYks->ToBase(ui->EditLuonnossa->Value());
     Base = ToDouble(ExtDiv(Base, ui->EditMittak->Value()));
     ui->EditKartalla->SetValue(ui->CBKartallaYks->FromBase(Base));
@@ -152,6 +145,8 @@ void TFormMuunnos::CalcKartalla()
 
 void TFormMuunnos::EditKartallaChange(QObject *Sender)
 {
+    if (Sender == ui->EditKartalla && !ui->EditKartalla->BeingTyped())
+        return;
     // First, so that a recalculation that fails leaves the line right.
     if (Sender == ui->EditMittak)
         ShowSanoin();
@@ -160,7 +155,8 @@ void TFormMuunnos::EditKartallaChange(QObject *Sender)
 
 void TFormMuunnos::EditLuonnossaChange(QObject *)
 {
-    CalcKartalla();
+    if (ui->EditLuonnossa->BeingTyped())
+        CalcKartalla();
 }
 
 void TFormMuunnos::CBKartallaYksChange(QObject *Sender)
@@ -212,14 +208,11 @@ void TFormMuunnos::Laskemittakaava1Click(QObject *)
                              ui->CBLuonnossaYks->currentText(), this);
     if (Dialog.exec() != QDialog::Accepted)
         return;
-    {
-        // Selecting by index raises no change event, and the map distance is written while
-        // recalculation is held: the old scale has nothing to say about the new distance.
-        const QScopedValueRollback Hold(FHolding, true);
-        ui->CBKartallaYks->setCurrentIndex(Dialog.KartallaYks());
-        ui->CBLuonnossaYks->setCurrentIndex(Dialog.LuonnossaYks());
-        ui->EditKartalla->SetValue(Dialog.Kartalla());
-    }
+    // Selecting by index raises no change event, and a map distance the program writes
+    // recalculates nothing: the old scale has nothing to say about the new distance.
+    ui->CBKartallaYks->setCurrentIndex(Dialog.KartallaYks());
+    ui->CBLuonnossaYks->setCurrentIndex(Dialog.LuonnossaYks());
+    ui->EditKartalla->SetValue(Dialog.Kartalla());
     ShowSanoin();
     ui->EditMittak->SetValue(Dialog.Scale());
     // The scale writes nothing when it is within the threshold of the one in force, while

@@ -31,8 +31,8 @@ public:
     // Nature distance from the map distance, the scale and both units.
     virtual void CalcLuonnossa();
     // Map distance from the nature distance, the scale and both units; a scale of 0 is first
-    // replaced by 1, visibly, so that the division has a divisor, unless the user is typing
-    // that 0: then nothing is computed back.
+    // replaced by 1, visibly, so that the division has a divisor. Runs only for a nature
+    // distance the user types.
     // Neither recalculates while a selector names no unit: a half-typed unit name ("i" on the
     // way to "inch") must not turn the distances into 0. Every field keeps its text and value
     // until both name a unit again, and then the change that completes the name recalculates.
@@ -74,7 +74,4 @@ private:
     const std::unique_ptr<Ui::FormMuunnos> ui;
     // The unit table both selectors offer; the millimetre is the base unit.
     TUnits UnitsMitat;
-    // Set while the find-scale dialog's values are written, so that the old scale does not
-    // recalculate with the new map distance.
-    bool FHolding = false;
 };

@@ -5,11 +5,11 @@ namespace {
 using enum TUnitSystem;
 
 const std::vector<TShippedUnit> Lengths = {
-    { "mm,1", Metric, false },         { "cm,10", Metric, false },
-    { "dm,100", Metric, false },       { "m,1000", Metric, true },
-    { "km,1000000", Metric, true },    { "inch,25.4", Imperial, false },
-    { "ft,304.8", Imperial, true },    { "yd,914.4", Imperial, false },
-    { "mi,1609344", Imperial, true },  { "nmi,1852000", Nautical, true },
+    { "mm,1", Metric, false },        { "cm,10", Metric, false },
+    { "dm,100", Metric, false },      { "m,1000", Metric, true },
+    { "km,1000000", Metric, true },   { "inch,25.4", Imperial, false },
+    { "ft,304.8", Imperial, true },   { "yd,914.4", Imperial, false },
+    { "mi,1609344", Imperial, true }, { "nmi,1852000", Nautical, true },
 };
 
 } // namespace

@@ -122,6 +122,14 @@ private slots:
                 << QStringList{ "natureunit~M" } << QStringList{ "200000", "10", "2000" };
         QTest::newRow("change below threshold does not travel")
                 << QStringList{ "nature=2.00001" } << QStringList{ "200000", "10", "2.00001" };
+        // A distance the program computes never counts as typed (issue 18): neither the 0 that a
+        // scale of 0 gives the nature distance, nor one that underflows to 0, is computed back.
+        QTest::newRow("issue18 unit named again at scale 0 keeps the map distance")
+                << QStringList{ "mapunit~x", "scale=0", "mapunit~mm" }
+                << QStringList{ "0", "10", "0" };
+        QTest::newRow("issue18 underflowing scale keeps the map distance")
+                << QStringList{ "mapunit=cm", "map=4", "scale=1e-320", "scale=25000" }
+                << QStringList{ "25000", "4", "1" };
         QTest::newRow("negative distance")
                 << QStringList{ "map=-5" } << QStringList{ "200000", "-5", "-1" };
     }
@@ -161,7 +169,7 @@ private slots:
     void infinityReachingAFieldIsInvalid()
     {
         TFormUnderTest Form;
-        Form.EditKartalla->setText("1e4999");
+        Paste(Form.EditKartalla, "1e4999");
         QCOMPARE(Errors->Take(), QStringList{ "Invalid floating point operation" });
         QCOMPARE(Form.EditLuonnossa->text(), QStringLiteral("2"));
     }

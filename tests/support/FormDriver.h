@@ -17,6 +17,13 @@ inline void Type(QLineEdit *Field, const QString &Text)
         QTest::keyClicks(Field, Text);
 }
 
+// Replaces the field's whole text in one change, as a paste over the selection does.
+inline void Paste(QLineEdit *Field, const QString &Text)
+{
+    Field->selectAll();
+    Field->insert(Text);
+}
+
 // Picks a unit from the drop-down list: the selection and the text change first, then the
 // combo announces the user's choice. False, with nothing done, when no item is named Name;
 // callers check it (QVERIFY), since a check in here could only end this function.
@@ -32,7 +39,7 @@ inline void Type(QLineEdit *Field, const QString &Text)
 
 // One step of a person's use, in the window or the find-scale dialog (both name their
 // controls alike): "scale=0", "map=20", "nature=8" type into a field and "nature<1e4999"
-// puts a text there at once, as a paste; "mapunit=inch" picks a unit and "mapunit~i" types
+// pastes a text over it; "mapunit=inch" picks a unit and "mapunit~i" types
 // one; "preset=N1100001" chooses a menu item. False for a step it cannot take: an unknown
 // step or menu item, or a unit not in the list. Callers check it (QVERIFY2).
 [[nodiscard]] inline bool ApplyStep(QWidget &Root, const QString &Step)
@@ -53,7 +60,7 @@ inline void Type(QLineEdit *Field, const QString &Text)
                                            : "EditLuonnossa";
         auto *Field = Control<TEditDouble>(Root, Name);
         if (Pasted)
-            Field->setText(Arg);
+            Paste(Field, Arg);
         else
             Type(Field, Arg);
     } else if (!Pasted && (What == "mapunit" || What == "natureunit")) {
