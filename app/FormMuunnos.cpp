@@ -14,6 +14,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -220,12 +223,35 @@ void TFormMuunnos::Laskemittakaava1Click(QObject *)
     CalcLuonnossa();
 }
 
+void TFormMuunnos::SeparatorChanged()
+{
+    LoadDecimalSeparator();
+    // The texts stay as they are, but each now reads with the new separator: "2,5" typed under
+    // the full stop was not a number and becomes 2.5. Each value follows its text, so that no
+    // field shows one number and holds another, and the nature distance follows a scale or
+    // map distance that changed (the map distance a nature distance that changed alone).
+    const std::array<TEditDouble *, 3> Fields = { ui->EditMittak, ui->EditKartalla,
+                                                  ui->EditLuonnossa };
+    std::array<double, 3> Before{};
+    for (std::size_t I = 0; I < Fields.size(); ++I) {
+        Before[I] = Fields[I]->Value();
+        Guarded([Field = Fields[I]] { Field->ParseText(); });
+    }
+    const auto Changed = [&](std::size_t I) {
+        return std::bit_cast<std::uint64_t>(Before[I])
+                != std::bit_cast<std::uint64_t>(Fields[I]->Value());
+    };
+    ShowSanoin();
+    if (Changed(0) || Changed(1))
+        CalcLuonnossa();
+    else if (Changed(2))
+        CalcKartalla();
+}
+
 void TFormMuunnos::changeEvent(QEvent *Event)
 {
-    if (Event->type() == QEvent::LocaleChange) {
-        LoadDecimalSeparator();
-        ShowSanoin();
-    }
+    if (Event->type() == QEvent::LocaleChange)
+        Guarded([this] { SeparatorChanged(); });
     QMainWindow::changeEvent(Event);
 }
 

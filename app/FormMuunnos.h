@@ -58,6 +58,8 @@ private:
     void BindHandlers();
     void PlaceOnScreen();
     bool CanRecalculate() const;
+    // The user's decimal separator changed.
+    void SeparatorChanged();
     // The scale in words below the fields, for the scale and the map unit in force.
     void ShowSanoin();
 

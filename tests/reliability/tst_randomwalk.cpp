@@ -8,10 +8,10 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "FormDriver.h"
+#include "Shrink.h"
 #include "WrittenText.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
 #include <array>
@@ -457,33 +457,13 @@ std::optional<TFailure> Replay(const std::vector<TAction> &Walk, int *RuleChecks
     return std::nullopt;
 }
 
-// The shortest action list found that still fails: cut after the failure, then drop ever
-// smaller runs of actions while the rest still fails.
-std::vector<TAction> Shrink(std::vector<TAction> Walk, std::size_t FailedAt)
+// The shortest action list found that still fails.
+std::vector<TAction> Shrink(const std::vector<TAction> &Walk, std::size_t FailedAt)
 {
-    Walk.resize(FailedAt + 1);
-    // Bounded, so that a failure is reported in minutes even when every replay fails late.
-    QElapsedTimer Clock;
-    Clock.start();
-    int Budget = 3000;
-    for (std::size_t Chunk = Walk.size() / 2; Chunk >= 1 && Budget > 0; Chunk /= 2) {
-        for (std::size_t Begin = 0; Begin < Walk.size() && Budget > 0;) {
-            std::vector<TAction> Shorter = Walk;
-            Shorter.erase(Shorter.begin() + Begin,
-                          Shorter.begin() + std::min(Begin + Chunk, Shorter.size()));
-            if (--Budget == 0 || Clock.hasExpired(180000))
-                Budget = 0;
-            if (const std::optional<TFailure> Failure = Replay(Shorter)) {
-                Shorter.resize(Failure->Index + 1);
-                Walk = std::move(Shorter);
-            } else {
-                Begin += Chunk;
-            }
-        }
-        if (Chunk == 1)
-            break;
-    }
-    return Walk;
+    return ShrinkFailing<TAction>(Walk, FailedAt, [](const std::vector<TAction> &Shorter) {
+        const std::optional<TFailure> Failure = Replay(Shorter);
+        return Failure ? std::optional<std::size_t>(Failure->Index) : std::nullopt;
+    });
 }
 
 std::uint64_t EnvironmentNumber(const char *Name, std::uint64_t Default)

@@ -4,8 +4,11 @@
 #include "ErrorRecorder.h"
 #include "FormControls.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 // Replaces the field's whole text by typing, as after selecting it.
 inline void Type(QLineEdit *Field, const QString &Text)
@@ -37,11 +40,22 @@ inline void Paste(QLineEdit *Field, const QString &Text)
     return true;
 }
 
+[[nodiscard]] inline bool FindScaleStep(QWidget &Root, const QString &Arg);
+
 // One step of a person's use, in the window or the find-scale dialog (both name their
-// controls alike): "scale=0", "map=20", "nature=8" type into a field and "nature<1e4999"
-// pastes a text over it; "mapunit=inch" picks a unit and "mapunit~i" types
-// one; "preset=N1100001" chooses a menu item. False for a step it cannot take: an unknown
-// step or menu item, or a unit not in the list. Callers check it (QVERIFY2).
+// controls alike):
+//   "scale=0", "map=20", "nature=8"   type into a field, key by key, over its whole text
+//   "nature<1e4999"                   paste a text over the field's whole text
+//   "mapunit=inch"                    pick a unit from the list
+//   "mapunit~i"                       type a unit's text, key by key
+//   "preset=N1100001"                 choose a menu item
+//   "findscale=4|cm|1|km"             in the find-scale dialog type the map distance, its unit,
+//                                     the nature distance and its unit (an empty part is left
+//                                     as prefilled), then Enter, and Esc if it stays open
+//   "separator=,"                     the user's decimal separator becomes "," (fi_FI.UTF-8,
+//                                     found through LOCPATH) or "." (C.UTF-8)
+// False for a step it cannot take: an unknown step or menu item, or a unit not in the list.
+// Callers check it (QVERIFY2).
 [[nodiscard]] inline bool ApplyStep(QWidget &Root, const QString &Step)
 {
     const bool Typed = Step.contains(u'~'), Pasted = Step.contains(u'<');
@@ -49,6 +63,16 @@ inline void Paste(QLineEdit *Field, const QString &Text)
     if (Parts.size() != 2)
         return false;
     const QString What = Parts.at(0), Arg = Parts.at(1);
+    if (!Typed && !Pasted && What == "findscale")
+        return FindScaleStep(Root, Arg);
+    if (!Typed && !Pasted && What == "separator") {
+        if (Arg != u"," && Arg != u".")
+            return false;
+        qputenv("LC_ALL", Arg == u"," ? "fi_FI.UTF-8" : "C.UTF-8");
+        QEvent Change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&Root, &Change);
+        return true;
+    }
     if (!Typed && !Pasted && What == "preset") {
         auto *Item = Root.findChild<QAction *>(Arg);
         if (!Item)
@@ -73,6 +97,36 @@ inline void Paste(QLineEdit *Field, const QString &Text)
         return false;
     }
     return true;
+}
+
+// The "findscale=" step of ApplyStep: the dialog opens modal, so its steps are taken from the
+// event loop it runs.
+[[nodiscard]] inline bool FindScaleStep(QWidget &Root, const QString &Arg)
+{
+    const QStringList Parts = Arg.split(u'|');
+    auto *Command = Root.findChild<QAction *>(QStringLiteral("Laskemittakaava1"));
+    if (Parts.size() != 4 || !Command)
+        return false;
+    bool Taken = false;
+    QTimer::singleShot(0, [&Taken, Parts] {
+        // Keys go to the dialog's controls themselves, whether or not it is the active window.
+        auto *Dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!Dialog)
+            return;
+        Taken = true;
+        const char *const Steps[] = { "map=", "mapunit~", "nature=", "natureunit~" };
+        for (int I = 0; I < 4; ++I)
+            if (!Parts.at(I).isEmpty())
+                Taken = ApplyStep(*Dialog, QLatin1String(Steps[I]) + Parts.at(I)) && Taken;
+        QTest::keyClick(Dialog->focusWidget(), Qt::Key_Return);
+        // OK is disabled while the dialog finds no scale.
+        if (Dialog->isVisible())
+            QTest::keyClick(Dialog->focusWidget(), Qt::Key_Escape);
+        if (Dialog->isVisible())
+            Dialog->reject();
+    });
+    Command->trigger();
+    return Taken;
 }
 
 // The offscreen platform notes what it cannot do with windows and menus; the notes are not

@@ -1,0 +1,425 @@
+// The window held to its rules (WindowRules.h): random sequences of what a person does, typed
+// key by key into the window on screen, and after every step each field's text and value, each
+// unit's text and selection, the scale in words and the error boxes compared with the model's.
+// Independently of the model, each field's text and value must agree.
+//
+// MITTAKAAVA_MODEL_SEED picks the sequences (a fixed one by default), MITTAKAAVA_MODEL_STEPS
+// their total length. A divergence is shrunk to a short sequence and printed as a row for the
+// recalculation table (tests/app/tst_recalc.cpp).
+#include "DoubleSt.h"
+#include "FloatMath.h"
+#include "FormDriver.h"
+#include "ScaleWords.h"
+#include "Shrink.h"
+#include "WindowRules.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t DefaultSeed = 18;
+constexpr int DefaultSteps = 10000;
+constexpr int StepsPerSequence = 200;
+
+const char *const FieldSteps[] = { "scale", "map", "nature" };
+const char *const UnitSteps[] = { "mapunit", "natureunit" };
+const char *const Presets[] = { "N111",     "N1100001", "N1200001",  "GT1",
+                                "N1250001", "N1500001", "N11000001", "N12500001" };
+const double PresetScales[] = { 1, 10000, 20000, 200000, 25000, 50000, 100000, 250000 };
+
+// Steps in the form ApplyStep takes, so that a shrunk sequence pastes into a table.
+class TStepMaker
+{
+public:
+    explicit TStepMaker(std::uint64_t Seed) : R(Seed) { }
+
+    // Sep is the decimal separator in force when the step is taken.
+    QString Next(char Sep)
+    {
+        const int Roll = Pick(0, 99);
+        if (Roll < 34)
+            return QStringLiteral("%1=%2").arg(FieldSteps[Pick(0, 2)], FieldText(Sep));
+        if (Roll < 42)
+            return QStringLiteral("%1<%2").arg(FieldSteps[Pick(0, 2)], FieldText(Sep));
+        if (Roll < 58)
+            return QStringLiteral("%1~%2").arg(UnitSteps[Pick(0, 1)], UnitText());
+        if (Roll < 68) {
+            static const char *const Names[] = { "mm",   "cm", "dm", "m",  "km",
+                                                 "inch", "ft", "yd", "mi", "nmi" };
+            return QStringLiteral("%1=%2").arg(UnitSteps[Pick(0, 1)],
+                                               Names[Pick(0, std::size(Names) - 1)]);
+        }
+        if (Roll < 82)
+            return QStringLiteral("preset=%1").arg(Presets[Pick(0, std::size(Presets) - 1)]);
+        if (Roll < 94)
+            return QStringLiteral("findscale=%1|%2|%3|%4")
+                    .arg(Chance(3) ? QString() : Distance(Sep), Chance(2) ? QString() : UnitText(),
+                         Chance(3) ? QString() : Distance(Sep), Chance(2) ? QString() : UnitText());
+        return QStringLiteral("separator=%1").arg(QChar(Chance(2) ? u',' : u'.'));
+    }
+
+private:
+    // Numbers of every size a person meets or mistypes, and texts that are not numbers.
+    QString FieldText(char Sep)
+    {
+        static const char *const Specials[] = { "0",      "-0",    "00",    "",       "1e-320",
+                                                "1e-400", "1e308", "1e309", "1e4999", "-1e4999",
+                                                "abc",    "1 000", "-",     "e5",     "2.00001",
+                                                "25,000", "1e-5",  "4" };
+        if (Chance(4)) {
+            QString S = QLatin1String(Specials[Pick(0, std::size(Specials) - 1)]);
+            if (Sep == ',' && Chance(2))
+                S.replace(u'.', u',');
+            return S;
+        }
+        QString S;
+        if (Chance(6))
+            S += u'-';
+        S += Digits(Pick(1, 7));
+        if (Chance(2))
+            S += QChar::fromLatin1(Chance(10) ? (Sep == ',' ? '.' : ',') : Sep)
+                    + Digits(Pick(0, 6));
+        if (Chance(5))
+            S += QStringLiteral("e%1").arg(Pick(-12, 12));
+        return S;
+    }
+
+    // Positive numbers the find-scale dialog reads at every keystroke without overflowing.
+    QString Distance(char Sep)
+    {
+        QString S = Digits(Pick(1, 4));
+        if (Chance(2))
+            S += QChar::fromLatin1(Sep) + Digits(Pick(1, 3));
+        return Chance(8) ? QStringLiteral("0") : S;
+    }
+
+    QString UnitText()
+    {
+        static const char *const Texts[] = { "mm", "cm",  "dm", "m",    "km",  "inch", "ft", "yd",
+                                             "mi", "nmi", "KM", "Inch", "M",   "i",    "in", "n",
+                                             "x",  "",    "m ", "k",    "NMI", "FT" };
+        return QLatin1String(Texts[Pick(0, std::size(Texts) - 1)]);
+    }
+
+    QString Digits(int N)
+    {
+        QString S;
+        for (; N > 0; --N)
+            S += QChar(u'0' + Pick(0, 9));
+        return S;
+    }
+    int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(R); }
+    bool Chance(int OneIn) { return Pick(1, OneIn) == 1; }
+
+    std::mt19937_64 R;
+};
+
+// Feeds one step to the model as the toolkit reports it to the window: typing is one change
+// per key, the first replacing the selected whole text; a paste is one change; clearing an
+// empty text is none.
+void ToModel(TWindowRules &Model, const QString &Step)
+{
+    const bool Typed = Step.contains(u'~'), Pasted = Step.contains(u'<');
+    const QStringList Parts = Step.split(Typed ? u'~' : Pasted ? u'<' : u'=');
+    const QString What = Parts.at(0);
+    const std::string Arg = Parts.at(1).toStdString();
+
+    // The texts the keys pass through from the selected whole text to Arg.
+    const auto Keys = [&](const std::string &Before, const std::function<void(std::string)> &To) {
+        if (Arg.empty()) {
+            if (!Before.empty())
+                To({});
+            return;
+        }
+        for (std::size_t N = 1; N <= Arg.size(); ++N)
+            To(Arg.substr(0, N));
+    };
+
+    for (int F = 0; F < 3; ++F) {
+        if (What != QLatin1String(FieldSteps[F]))
+            continue;
+        const auto Field = TWindowRules::TField(F);
+        const auto Edit = [&](std::string Text) { Model.Edit(Field, Text); };
+        if (Pasted) {
+            if (!(Arg.empty() && Model.Field(Field).Text.empty()))
+                Edit(Arg);
+        } else {
+            Keys(Model.Field(Field).Text, Edit);
+        }
+        return;
+    }
+    for (int S = 0; S < 2; ++S) {
+        if (What != QLatin1String(UnitSteps[S]))
+            continue;
+        const auto Side = TWindowRules::TSide(S);
+        if (Typed) {
+            Keys(Model.Unit(Side).Text, [&](std::string Text) { Model.EditUnit(Side, Text); });
+        } else {
+            const auto &Units = Model.Table().Units();
+            for (std::size_t I = 0; I < Units.size(); ++I)
+                if (Units[I].Name == Arg) {
+                    Model.PickUnit(Side, int(I));
+                    break;
+                }
+        }
+        return;
+    }
+    if (What == u"preset") {
+        for (std::size_t I = 0; I < std::size(Presets); ++I)
+            if (Arg == Presets[I])
+                Model.Preset(PresetScales[I]);
+    } else if (What == u"findscale") {
+        const QStringList P = Parts.at(1).split(u'|');
+        const TWindowRules::TFieldState &Map = Model.Field(TWindowRules::Map);
+        const TWindowRules::TFieldState &Nature = Model.Field(TWindowRules::Nature);
+        // The dialog's fields start with the window's values, its selectors with the window's
+        // unit texts; a typed text is read key by key, each key keeping the value where the
+        // text is not a number.
+        const auto Typed = [](const QString &Text, double Start) {
+            double Value = Start;
+            const std::string S = Text.toStdString();
+            for (std::size_t N = 1; N <= S.size(); ++N)
+                Value = StrToDouble(S.substr(0, N), Value);
+            return Value;
+        };
+        Model.FindScale(Typed(P.at(0), Map.Value),
+                        P.at(1).isEmpty() ? Model.Unit(TWindowRules::MapUnit).Text
+                                          : P.at(1).toStdString(),
+                        Typed(P.at(2), Nature.Value),
+                        P.at(3).isEmpty() ? Model.Unit(TWindowRules::NatureUnit).Text
+                                          : P.at(3).toStdString());
+    } else if (What == u"separator") {
+        Model.SeparatorChanged(Arg == "," ? ',' : '.');
+    }
+}
+
+// The window and the model side by side.
+class TPair
+{
+public:
+    TPair() : Form(std::make_unique<TFormUnderTest>())
+    {
+        Active = ShowActive(*Form);
+        Fields = { Form->EditMittak, Form->EditKartalla, Form->EditLuonnossa };
+        Units = { Form->CBKartallaYks, Form->CBLuonnossaYks };
+    }
+
+    bool Active = false;
+
+    // Takes Step in both; what differs afterwards, or nothing.
+    std::optional<QString> Step(const QString &Step)
+    {
+        if (!ApplyStep(*Form, Step))
+            return QStringLiteral("the step could not be taken");
+        ToModel(Model, Step);
+        while (QWidget *Popup = QApplication::activePopupWidget())
+            Popup->close();
+        return Compare();
+    }
+
+private:
+    std::optional<QString> Compare()
+    {
+        if (QApplication::activeModalWidget())
+            return QStringLiteral("a modal window is open");
+        QStringList Differences;
+        for (int F = 0; F < 3; ++F) {
+            const TWindowRules::TFieldState &Expected = Model.Field(TWindowRules::TField(F));
+            const QString Text = Fields[F]->text();
+            const double Value = Fields[F]->Value();
+            if (Text.toStdString() != Expected.Text
+                || std::bit_cast<std::uint64_t>(Value)
+                        != std::bit_cast<std::uint64_t>(Expected.Value))
+                Differences
+                        << QStringLiteral(
+                                   "%1 shows \"%2\" holding %3, the rules say \"%4\" holding %5")
+                                   .arg(FieldSteps[F], Text)
+                                   .arg(Value, 0, 'g', 17)
+                                   .arg(QString::fromStdString(Expected.Text))
+                                   .arg(Expected.Value, 0, 'g', 17);
+            if (!Agree(Text.toStdString(), Value))
+                Differences << QStringLiteral("%1 shows \"%2\" but holds %3")
+                                       .arg(FieldSteps[F], Text)
+                                       .arg(Value, 0, 'g', 17);
+        }
+        for (int S = 0; S < 2; ++S) {
+            const TWindowRules::TUnitState &Expected = Model.Unit(TWindowRules::TSide(S));
+            const QString Text = Units[S]->currentText();
+            const int Index = Units[S]->SelectedUnit() ? Units[S]->currentIndex() : -1;
+            if (Text.toStdString() != Expected.Text || Index != Expected.Index)
+                Differences << QStringLiteral("%1 shows \"%2\" with item %3, the rules say \"%4\" "
+                                              "with item %5")
+                                       .arg(UnitSteps[S], Text)
+                                       .arg(Index)
+                                       .arg(QString::fromStdString(Expected.Text))
+                                       .arg(Expected.Index);
+        }
+        const QString Words = Form->LabelSanoin->text();
+        const QString ExpectedWords = ModelWords();
+        if (Words != ExpectedWords)
+            Differences << QStringLiteral("the words say \"%1\", the rules \"%2\"")
+                                   .arg(Words, ExpectedWords);
+        QStringList ExpectedErrors;
+        for (const std::string &Message : Model.TakeErrors())
+            ExpectedErrors << QString::fromStdString(Message);
+        const QStringList Raised = Errors.Take();
+        if (Raised != ExpectedErrors)
+            Differences << QStringLiteral("error boxes [%1], the rules say [%2]")
+                                   .arg(Raised.join(u'|'), ExpectedErrors.join(u'|'));
+        if (Differences.isEmpty())
+            return std::nullopt;
+        return Differences.join(QStringLiteral("; "));
+    }
+
+    // A text that reads as a number stands for the value held, to the 15 digits it is written
+    // with; a text that does not read (not a number, or beyond the range of doubles) says
+    // nothing of the value.
+    static bool Agree(const std::string &Text, double Value)
+    {
+        double Read = 0;
+        try {
+            Read = StrToDouble(Text, std::nan(""));
+        } catch (const EMathError &) {
+            return true;
+        }
+        return std::isnan(Read) || Read == Value || DoubleToStr(Read) == DoubleToStr(Value);
+    }
+
+    QString ModelWords() const
+    {
+        const TWindowRules::TWords &W = Model.Words();
+        const TOneUnit *Unit = W.UnitIndex < 0
+                ? nullptr
+                : Model.Table().Units().at(std::size_t(W.UnitIndex)).Unit.get();
+        const char Now = DecimalSeparator();
+        SetDecimalSeparator(W.Separator);
+        const std::string Words = ScaleInWords(W.Scale, Unit, Model.Table());
+        SetDecimalSeparator(Now);
+        return QString::fromStdString(Words);
+    }
+
+    ErrorRecorder Errors{ ErrorRecorder::TLeftover::Allowed };
+    std::unique_ptr<TFormUnderTest> Form;
+    TWindowRules Model;
+    std::array<TEditDouble *, 3> Fields{};
+    std::array<TUnitComboBox *, 2> Units{};
+};
+
+// Replays Steps on a fresh window and model; the index of the first divergence and what it
+// was, or nothing.
+std::optional<std::pair<std::size_t, QString>> Replay(const std::vector<QString> &Steps)
+{
+    TPair Pair;
+    if (!Pair.Active)
+        return std::pair<std::size_t, QString>{
+            0, QStringLiteral("the window did not become active")
+        };
+    for (std::size_t I = 0; I < Steps.size(); ++I)
+        if (std::optional<QString> Difference = Pair.Step(Steps[I]))
+            return std::pair{ I, *Difference };
+    return std::nullopt;
+}
+
+std::uint64_t EnvironmentNumber(const char *Name, std::uint64_t Default)
+{
+    bool Ok = false;
+    const std::uint64_t Value = qEnvironmentVariable(Name).toULongLong(&Ok);
+    return Ok ? Value : Default;
+}
+
+} // namespace
+
+class TestModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QuietOffscreenNotes();
+        LoadDecimalSeparator();
+        StartLocale = qgetenv("LC_ALL");
+        qInfo("decimal separator '%c'", DecimalSeparator());
+    }
+    void cleanup()
+    {
+        // The separator steps change the environment's locale.
+        qputenv("LC_ALL", StartLocale);
+        LoadDecimalSeparator();
+    }
+
+    void windowFollowsItsRules()
+    {
+        const std::uint64_t Seed = EnvironmentNumber("MITTAKAAVA_MODEL_SEED", DefaultSeed);
+        const int Total = int(EnvironmentNumber("MITTAKAAVA_MODEL_STEPS", DefaultSteps));
+
+        // A modal window would wait for a person: close it and fail instead.
+        QString ModalSeen;
+        QTimer Watchdog;
+        QObject::connect(&Watchdog, &QTimer::timeout, [&ModalSeen] {
+            if (QWidget *Modal = QApplication::activeModalWidget()) {
+                ModalSeen = Modal->windowTitle();
+                Modal->close();
+            }
+        });
+        Watchdog.start(2000);
+
+        TStepMaker Maker(Seed ^ std::uint64_t(DecimalSeparator()));
+        int Taken = 0;
+        for (int Sequence = 0; Taken < Total; ++Sequence) {
+            // Each sequence starts from a fresh window in the separator of the environment.
+            qputenv("LC_ALL", StartLocale);
+            LoadDecimalSeparator();
+            const char Start = DecimalSeparator();
+            char Sep = Start;
+            std::vector<QString> Steps;
+            for (int I = 0; I < StepsPerSequence; ++I) {
+                Steps.push_back(Maker.Next(Sep));
+                if (Steps.back().startsWith(u"separator="))
+                    Sep = Steps.back().back().toLatin1();
+            }
+            const auto Failure = Replay(Steps);
+            Taken += StepsPerSequence;
+            QVERIFY2(ModalSeen.isEmpty(), qPrintable(ModalSeen + " stayed open"));
+            if (!Failure)
+                continue;
+
+            const std::vector<QString> Short = ShrinkFailing<QString>(
+                    Steps, Failure->first, [this](const std::vector<QString> &Candidate) {
+                        qputenv("LC_ALL", StartLocale);
+                        LoadDecimalSeparator();
+                        const auto F = Replay(Candidate);
+                        return F ? std::optional<std::size_t>(F->first) : std::nullopt;
+                    });
+            const auto Again = Replay(Short);
+            QStringList Row;
+            for (const QString &Step : Short)
+                Row << u'"' + Step + u'"';
+            QFAIL(qPrintable(
+                    QStringLiteral("seed %1, sequence %2, decimal separator '%3': step %4 "
+                                   "(%5): %6\nshortest sequence: QStringList{ %7 }\n%8")
+                            .arg(Seed)
+                            .arg(Sequence)
+                            .arg(QChar::fromLatin1(Start))
+                            .arg(Failure->first + 1)
+                            .arg(Steps[Failure->first], Failure->second)
+                            .arg(Row.join(QStringLiteral(", ")))
+                            .arg(Again ? Again->second : QStringLiteral("(passes alone)"))));
+        }
+        qInfo("seed %llu: %d steps, the window followed its rules after every one",
+              (unsigned long long)Seed, Taken);
+    }
+
+private:
+    QByteArray StartLocale;
+};
+
+QTEST_MAIN(TestModel)
+#include "tst_model.moc"

@@ -1,0 +1,106 @@
+// The conversion window's rules, written down once as plain code: what each thing a person
+// can do makes of the three values, the three field texts, the two unit texts and the scale in
+// words. The model-based test (tests/reliability/tst_model.cpp) holds the real window to it
+// after every action; docs/rules.md is the same rules as a table to check by hand.
+//
+// The model works on texts and doubles with the program's own number text, unit list and
+// checked arithmetic, so it computes every value bit for bit as the window must. What it
+// does not know is Qt: the caller tells it each change of a text as the toolkit reports one
+// (every keystroke of a person's typing is its own change).
+#pragma once
+
+#include "Units.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TWindowRules
+{
+public:
+    enum TField { Scale, Map, Nature };
+    enum TSide { MapUnit, NatureUnit };
+
+    struct TFieldState
+    {
+        std::string Text;
+        double Value = 0;
+    };
+    struct TUnitState
+    {
+        std::string Text;
+        int Index = -1; // the selected unit in the table, -1 for none
+    };
+
+    // Start-up: 1:200000, 10 mm, 2 km, the words for them; nothing is recalculated.
+    TWindowRules();
+
+    // ---- What a person can do ----
+    // One change of a field's text by the user: a keystroke, a deletion, a paste.
+    void Edit(TField Field, const std::string &Text);
+    // One change of a unit's text by the user's typing: the unit named like it (letter case
+    // ignored; the first of the table) is selected, or none.
+    void EditUnit(TSide Side, const std::string &Text);
+    // A unit picked from the list (or stepped to with Up and Down).
+    void PickUnit(TSide Side, int Index);
+    // A scale from the menu or its shortcut.
+    void Preset(double Scale);
+    // The find-scale dialog's Enter, with the distances it holds (the window's, unless typed
+    // over) and its units' texts. It applies only a scale it could find; false when OK was
+    // disabled and nothing changed.
+    bool FindScale(double MapValue, const std::string &MapUnitText, double NatureValue,
+                   const std::string &NatureUnitText);
+    // The user's decimal separator changed: texts stay as they are, only the words follow.
+    void SeparatorChanged(char Separator);
+
+    // ---- What the window shows ----
+    const TFieldState &Field(TField F) const { return FFields[F]; }
+    const TUnitState &Unit(TSide S) const { return FUnits[S]; }
+    // What the scale in words was last made of: the scale, the map unit (index, -1 for none)
+    // and the decimal separator of that moment.
+    struct TWords
+    {
+        double Scale = 0;
+        int UnitIndex = -1;
+        char Separator = '.';
+    };
+    const TWords &Words() const { return FWords; }
+    // The error boxes raised so far, oldest first; TakeErrors empties the list.
+    std::vector<std::string> TakeErrors();
+
+    const TUnits &Table() const { return FTable; }
+
+private:
+    // One notification, as the toolkit delivers a change: an arithmetic error ends it and is
+    // shown in a box, and whoever caused it carries on.
+    void Notification(const std::function<void()> &Handling);
+
+    // A field reads its changed text; a text that is not a number keeps the value.
+    void Read(TField F);
+    // The program writes V into F (the field's SetValue): held back while the user's own
+    // change of F is handled, and when both values are non-zero and differ by less than 1e-5
+    // relative to V; otherwise the text becomes V's and the value exactly V.
+    void Write(TField F, double V);
+    // The value in force written as text unless the text already reads so (ShowValue).
+    void Show(TField F);
+    void WriteText(TField F, double V);
+
+    // The window's handlers of a field's and of a unit's change.
+    void Changed(TField F);
+    void UnitChanged(TSide S);
+    bool BothUnits() const;
+    const TOneUnit &Unit(int Index) const;
+    int IndexOf(const std::string &Name) const;
+    void CalcLuonnossa();
+    void CalcKartalla();
+    void UpdateWords();
+
+    TUnits FTable;
+    std::array<TFieldState, 3> FFields;
+    std::array<TUnitState, 2> FUnits;
+    TWords FWords;
+    char FSeparator;
+    int FTyping = -1; // the field whose user change is being handled
+    std::vector<std::string> FErrors;
+};
