@@ -12,8 +12,10 @@ class TestRecalc : public QObject
 
 private:
     std::unique_ptr<ErrorRecorder> Errors;
+    QByteArray StartLocale;
 
 private slots:
+    void initTestCase() { StartLocale = qgetenv("LC_ALL"); }
     void init()
     {
         SetDecimalSeparator('.');
@@ -22,6 +24,7 @@ private slots:
     void cleanup()
     {
         Errors.reset(); // fails the test if an error came that it did not take
+        qputenv("LC_ALL", StartLocale); // the separator steps change it
         SetDecimalSeparator('.');
     }
 
@@ -130,6 +133,11 @@ private slots:
         QTest::newRow("issue18 underflowing scale keeps the map distance")
                 << QStringList{ "mapunit=cm", "map=4", "scale=1e-320", "scale=25000" }
                 << QStringList{ "25000", "4", "1" };
+        // Found by the model of the window's rules: a text typed with the other separator kept
+        // the value before it, and read as another number once the separator changed.
+        QTest::newRow("separator change re-reads the texts")
+                << QStringList{ "scale=10854,13", "separator=," }
+                << QStringList{ "10854,13", "10", "0,1085413" };
         QTest::newRow("negative distance")
                 << QStringList{ "map=-5" } << QStringList{ "200000", "-5", "-1" };
     }
