@@ -1,6 +1,6 @@
 // The window as a person meets it: focus, keyboard, menus, the About and error boxes.
 #include "DoubleSt.h"
-#include "FormDriver.h"
+#include "ShownWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,10 +22,10 @@ struct BoxSeen
     bool Seen = false;
 };
 
-void AnswerNextBox(BoxSeen &Seen, Qt::Key Key)
+void AnswerNextBox(QObject &Owner, BoxSeen &Seen, Qt::Key Key)
 {
-    QTimer::singleShot(0, [&Seen, Key] {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    OnNextModal(Owner, [&Seen, Key](QWidget &Modal) {
+        auto *Box = qobject_cast<QMessageBox *>(&Modal);
         if (!Box)
             return;
         const QPoint Off =
@@ -47,29 +47,12 @@ class TestFormMuunnos : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ErrorRecorder> Errors;
-    std::unique_ptr<TFormUnderTest> Form;
-
-    void KeyToWindow(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Key), Modifiers);
-    }
+    TShownForm Form;
 
 private slots:
     void initTestCase() { QuietOffscreenNotes(); }
-    void init()
-    {
-        SetDecimalSeparator('.');
-        Errors = std::make_unique<ErrorRecorder>();
-        Form = std::make_unique<TFormUnderTest>();
-        QVERIFY(ShowActive(*Form));
-    }
-    void cleanup()
-    {
-        Form.reset();
-        Errors.reset(); // fails the test if an error came that it did not take
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { QVERIFY(Form.Open()); }
+    void cleanup() { Form.Close(); }
 
     void startsWithTheMapDistanceSelected()
     {
@@ -269,7 +252,7 @@ private slots:
     void aboutBoxIsModalAndClosesWithEsc()
     {
         BoxSeen Seen;
-        AnswerNextBox(Seen, Qt::Key_Escape);
+        AnswerNextBox(*this, Seen, Qt::Key_Escape);
         Form->Tietoja1->trigger();
         QVERIFY(Seen.Seen);
         QCOMPARE(Seen.Title, ApplicationTitle());
@@ -282,9 +265,9 @@ private slots:
     void errorBoxForOverflowThenWindowGoesOn()
     {
         // The real box this time, answered by AnswerNextBox.
-        SetErrorReporter(Errors->Previous());
+        SetErrorReporter(Form.Errors().Previous());
         BoxSeen Seen;
-        AnswerNextBox(Seen, Qt::Key_Return);
+        AnswerNextBox(*this, Seen, Qt::Key_Return);
         Form->EditKartalla->setFocus();
         Form->EditKartalla->setText("1e30");
         Form->EditKartalla->end(false);
@@ -304,7 +287,7 @@ private slots:
         // A separator no locale gives: only a fresh reading can replace it.
         SetDecimalSeparator('#');
         QEvent Change(QEvent::LocaleChange);
-        QApplication::sendEvent(Form.get(), &Change);
+        QApplication::sendEvent(&*Form, &Change);
         QCOMPARE(DecimalSeparator(), SystemDecimalSeparator());
     }
 

@@ -128,16 +128,13 @@ private slots:
         // The find-scale dialog in the same language, its access letters apart.
         QString Title;
         QStringList DialogLetters;
-        QTimer::singleShot(0, [&] {
-            QWidget *Dialog = QApplication::activeModalWidget();
-            if (!Dialog)
-                return;
-            Title = Dialog->windowTitle();
-            for (const QLabel *Label : Dialog->findChildren<QLabel *>())
+        OnNextModal(Form, [&](QWidget &Dialog) {
+            Title = Dialog.windowTitle();
+            for (const QLabel *Label : Dialog.findChildren<QLabel *>())
                 DialogLetters.append(Label->text());
-            for (const QAbstractButton *Button : Dialog->findChildren<QAbstractButton *>())
+            for (const QAbstractButton *Button : Dialog.findChildren<QAbstractButton *>())
                 DialogLetters.append(Button->text());
-            QTest::keyClick(Dialog, Qt::Key_Escape);
+            QTest::keyClick(&Dialog, Qt::Key_Escape);
         });
         Control<QAction>(Form, "Laskemittakaava1")->trigger();
         QCOMPARE(Title, dialog);

@@ -1,6 +1,6 @@
 // The window at the user's font: laid out, never clipped, resizable, placed on the screen.
 #include "FormControls.h"
-#include "FormDriver.h"
+#include "ShownWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,20 +43,9 @@ class TestLayout : public QObject
 {
     Q_OBJECT
 
-private:
-    QFont DefaultFont;
-
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenNotes();
-        DefaultFont = QApplication::font();
-    }
-    void cleanup()
-    {
-        QApplication::setFont(DefaultFont);
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void initTestCase() { QuietOffscreenNotes(); }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void atTheUsersFont_data()
     {
@@ -67,11 +56,7 @@ private slots:
     void atTheUsersFont()
     {
         QFETCH(int, points);
-        if (points > 0) {
-            QFont Font = DefaultFont;
-            Font.setPointSize(points);
-            QApplication::setFont(Font);
-        }
+        const TScopedFont Font(points);
         TFormUnderTest Form;
         QVERIFY(ShowActive(Form));
 
@@ -105,9 +90,7 @@ private slots:
     void largerFontGrowsTheControls()
     {
         TFormUnderTest Small;
-        QFont Font = DefaultFont;
-        Font.setPointSize(DefaultFont.pointSize() * 2);
-        QApplication::setFont(Font);
+        const TScopedFont Font(QApplication::font().pointSize() * 2);
         TFormUnderTest Large;
         QVERIFY(Large.EditKartalla->sizeHint().height()
                 > Small.EditKartalla->sizeHint().height() * 3 / 2);
@@ -126,11 +109,7 @@ private slots:
     {
         QFETCH(int, points);
         QFETCH(bool, stored);
-        if (points > 0) {
-            QFont Font = DefaultFont;
-            Font.setPointSize(points);
-            QApplication::setFont(Font);
-        }
+        const TScopedFont Font(points);
         TFormUnderTest Form;
         const QRect Screen = QApplication::primaryScreen()->availableGeometry();
         if (stored) {

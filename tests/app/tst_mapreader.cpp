@@ -1,7 +1,7 @@
 // The map reader's tools in the window on screen: the find-scale command, the scale in words
 // and the common scales in the menu.
 #include "DoubleSt.h"
-#include "FormDriver.h"
+#include "ShownWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,10 +22,10 @@ struct DialogSeen
 };
 
 // Once the dialog is open, applies Steps in it, then presses Key in the focused control.
-void InNextDialog(DialogSeen &Seen, const QStringList &Steps, Qt::Key Key)
+void InNextDialog(QObject &Owner, DialogSeen &Seen, const QStringList &Steps, Qt::Key Key)
 {
-    QTimer::singleShot(0, [&Seen, Steps, Key] {
-        auto *Dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    OnNextModal(Owner, [&Seen, Steps, Key](QWidget &Modal) {
+        auto *Dialog = qobject_cast<QDialog *>(&Modal);
         // A dialog counts as active while its parent is; wait until it has the keyboard.
         if (!Dialog
             || !QTest::qWaitFor([Dialog] { return QApplication::activeWindow() == Dialog; }))
@@ -52,12 +52,7 @@ class TestMapReader : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormUnderTest> Form;
-
-    void KeyToWindow(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Key), Modifiers);
-    }
+    TShownForm Form;
     QStringList Units() const
     {
         return { Form->CBKartallaYks->currentText(), Form->CBLuonnossaYks->currentText() };
@@ -65,18 +60,8 @@ private:
 
 private slots:
     void initTestCase() { QuietOffscreenNotes(); }
-    void init()
-    {
-        SetDecimalSeparator('.');
-        Form = std::make_unique<TFormUnderTest>();
-        QVERIFY(ShowActive(*Form));
-    }
-    void cleanup()
-    {
-        Form.reset();
-        SetDecimalSeparator('.');
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { QVERIFY(Form.Open()); }
+    void cleanup() { Form.Close(); }
 
     void findScale_data()
     {
@@ -138,7 +123,7 @@ private slots:
         for (const QString &Step : before)
             QVERIFY2(ApplyStep(*Form, Step), qPrintable(Step));
         DialogSeen Seen;
-        InNextDialog(Seen, inDialog, Qt::Key(key));
+        InNextDialog(*this, Seen, inDialog, Qt::Key(key));
         KeyToWindow(Qt::Key_M, Qt::ControlModifier);
         QCOMPARE(Seen.Title, QStringLiteral("Laske mittakaava"));
         QVERIFY(Seen.StepsTaken);

@@ -1,6 +1,6 @@
 // Numbers typed, pasted and read in the shown window, key by key as a person enters them.
 #include "DoubleSt.h"
-#include "FormDriver.h"
+#include "ShownWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,14 +38,7 @@ void Keys(const QString &Script)
 // Answers the next modal box with Esc as soon as it is open, for as long as Owner lives.
 void EscapeNextBox(QObject &Owner)
 {
-    auto *Poll = new QTimer(&Owner);
-    QObject::connect(Poll, &QTimer::timeout, [Poll] {
-        if (QWidget *Box = QApplication::activeModalWidget()) {
-            Poll->stop();
-            QTest::keyClick(Box, Qt::Key_Escape);
-        }
-    });
-    Poll->start(10);
+    OnNextModal(Owner, [](QWidget &Box) { QTest::keyClick(&Box, Qt::Key_Escape); });
 }
 
 } // namespace
@@ -55,27 +48,14 @@ class TestTyping : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormUnderTest> Form;
-    std::unique_ptr<ErrorRecorder> Errors;
+    TShownForm Form;
 
     QStringList Texts() const { return Shown(*Form); }
 
 private slots:
     void initTestCase() { QuietOffscreenNotes(); }
-    void init()
-    {
-        SetDecimalSeparator('.');
-        Errors = std::make_unique<ErrorRecorder>();
-        Form = std::make_unique<TFormUnderTest>();
-        QVERIFY(ShowActive(*Form));
-    }
-    void cleanup()
-    {
-        Form.reset();
-        Errors.reset(); // fails the test if the window reported an error
-        SetDecimalSeparator('.');
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { QVERIFY(Form.Open()); }
+    void cleanup() { Form.Close(); }
 
     // Alt+1, Alt+K and Alt+L select a field's text, so the keys after them replace it.
     void typedNumbersStayAsTyped_data()
@@ -207,9 +187,9 @@ private slots:
         // One notch down over the selector, delivered as the window system delivers it: to the
         // widget under the pointer, passed on to its parents while nobody takes it.
         const auto Wheel = [this, Unit] {
-            const QPoint InWindow = Unit->mapTo(Form.get(), Unit->rect().center());
+            const QPoint InWindow = Unit->mapTo(&*Form, Unit->rect().center());
             QWidget *Under = Form->childAt(InWindow);
-            const QPointF At = Under->mapFrom(Form.get(), InWindow);
+            const QPointF At = Under->mapFrom(&*Form, InWindow);
             QWheelEvent Event(At, Under->mapToGlobal(At), {}, { 0, -120 }, Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QSpontaneKeyEvent::setSpontaneous(&Event);
@@ -243,7 +223,7 @@ private slots:
         EscapeNextBox(*Form);
         Keys("<Alt+A>t");
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTRY_COMPARE(QApplication::activeWindow(), Form.get());
+        QTRY_COMPARE(QApplication::activeWindow(), &*Form);
     }
 };
 

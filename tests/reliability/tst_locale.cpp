@@ -3,7 +3,7 @@
 // it. MITTAKAAVA_EXPECT_SEPARATOR is the separator the program must take, and
 // MITTAKAAVA_EXPECT_RADIX the locale's own decimal point, which proves the locale was loaded.
 #include "DoubleSt.h"
-#include "FormDriver.h"
+#include "ShownWindow.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -36,13 +36,7 @@ class TestLocale : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormUnderTest> Form;
-    std::unique_ptr<ErrorRecorder> Errors;
-
-    void Key(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
-    }
+    TShownForm Form;
 
 private slots:
     void initTestCase()
@@ -52,18 +46,8 @@ private slots:
         LoadDecimalSeparator();
     }
 
-    void init()
-    {
-        Errors = std::make_unique<ErrorRecorder>();
-        Form = std::make_unique<TFormUnderTest>();
-        QVERIFY(ShowActive(*Form));
-    }
-
-    void cleanup()
-    {
-        Form.reset();
-        Errors.reset(); // fails the test if an error came
-    }
+    void init() { QVERIFY(Form.Open(SystemDecimalSeparator())); }
+    void cleanup() { Form.Close(); }
 
     void separatorComesFromTheLocale()
     {
@@ -137,7 +121,7 @@ private slots:
             { Qt::Key_G, { "200000", Local("2.5"), Local("0.5") } },
         };
         for (const auto &[Letter, Texts] : Presets) {
-            Key(Letter, Qt::ControlModifier);
+            KeyToWindow(Letter, Qt::ControlModifier);
             QCOMPARE(Shown(*Form), Texts);
         }
 
@@ -148,16 +132,16 @@ private slots:
             { Qt::Key_L, Form->EditLuonnossa },
         };
         for (const auto &[Letter, Field] : Letters) {
-            Key(Letter, Qt::AltModifier);
+            KeyToWindow(Letter, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), Field);
             QCOMPARE(Field->selectedText(), Field->text());
         }
-        Key(Qt::Key_1, Qt::AltModifier);
-        Key(Qt::Key_Tab);
+        KeyToWindow(Qt::Key_1, Qt::AltModifier);
+        KeyToWindow(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form->EditKartalla);
         QCOMPARE(Form->EditKartalla->selectedText(), Local("2.5"));
         Form->EditKartalla->end(false);
-        Key(Qt::Key_Return);
+        KeyToWindow(Qt::Key_Return);
         QCOMPARE(Form->EditKartalla->selectedText(), Local("2.5"));
 
         // The menus open by their letters; Alt+X ends the window.
@@ -167,16 +151,16 @@ private slots:
             { Qt::Key_A, Form->Apua1 },
         };
         for (const auto &[Letter, Menu] : Menus) {
-            Key(Letter, Qt::AltModifier);
+            KeyToWindow(Letter, Qt::AltModifier);
             QTRY_COMPARE(QApplication::activePopupWidget(), Menu);
             QTest::keyClick(Menu, Qt::Key_Escape);
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
-        Key(Qt::Key_M, Qt::AltModifier);
+        KeyToWindow(Qt::Key_M, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), Form->Map1);
         QTest::keyClick(Form->Map1, Qt::Key_2);
         QCOMPARE(Form->EditLuonnossa->text(), Local("0.05"));
-        Key(Qt::Key_X, Qt::AltModifier);
+        KeyToWindow(Qt::Key_X, Qt::AltModifier);
         QVERIFY(!Form->isVisible());
     }
 };

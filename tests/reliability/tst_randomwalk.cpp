@@ -413,12 +413,6 @@ private:
         return true;
     }
 
-    void KeyToWindow(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
-    {
-        QWidget *Target = QApplication::focusWidget();
-        QTest::keyClick(Target ? Target : Form.get(), Key, Modifiers);
-    }
-
     // Errors are part of the walk; Step judges them.
     ErrorRecorder Errors{ ErrorRecorder::TLeftover::Allowed };
     std::unique_ptr<TFormUnderTest> Form;

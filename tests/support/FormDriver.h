@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 // Replaces the field's whole text by typing, as after selecting it.
 inline void Type(QLineEdit *Field, const QString &Text)
@@ -139,6 +140,27 @@ inline void QuietOffscreenNotes()
                     || !Message.startsWith(QLatin1String("This plugin does not support")))
                     Previous(Type, Context, Message);
             });
+}
+
+// A key pressed where the keyboard is, as a person presses it.
+inline void KeyToWindow(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Key), Modifiers);
+}
+
+// Runs Act on the next modal window (a box or a dialog) once it is open, from the event loop
+// that window runs, for as long as Owner lives.
+inline void OnNextModal(QObject &Owner, std::function<void(QWidget &)> Act)
+{
+    auto *Poll = new QTimer(&Owner);
+    QObject::connect(Poll, &QTimer::timeout, [Poll, Act = std::move(Act)] {
+        if (QWidget *Modal = QApplication::activeModalWidget()) {
+            Poll->stop();
+            Poll->deleteLater();
+            Act(*Modal);
+        }
+    });
+    Poll->start(1);
 }
 
 // Shows the window and waits until it is active, as a person finds it after start-up.

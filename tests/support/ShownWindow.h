@@ -1,0 +1,62 @@
+// What window tests start from: the window shown and active, as a person finds it after
+// start-up, with its errors recorded; and the user's font for the length of a test.
+#pragma once
+
+#include "DoubleSt.h"
+#include "ErrorRecorder.h"
+#include "FormDriver.h"
+
+#include <QApplication>
+#include <QFont>
+#include <memory>
+
+// A test's init() calls Open() and its cleanup() Close().
+class TShownForm
+{
+public:
+    // A new window under Separator; false when it did not become active.
+    [[nodiscard]] bool Open(char Separator = '.')
+    {
+        SetDecimalSeparator(Separator);
+        FErrors = std::make_unique<ErrorRecorder>();
+        FForm = std::make_unique<TFormUnderTest>();
+        return ShowActive(*FForm);
+    }
+    // Ends the window. Errors the test did not take fail it; no window may be left open.
+    void Close()
+    {
+        FForm.reset();
+        FErrors.reset();
+        SetDecimalSeparator('.');
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    TFormUnderTest *operator->() const { return FForm.get(); }
+    TFormUnderTest &operator*() const { return *FForm; }
+    ErrorRecorder &Errors() const { return *FErrors; }
+
+private:
+    std::unique_ptr<ErrorRecorder> FErrors;
+    std::unique_ptr<TFormUnderTest> FForm;
+};
+
+// The application's font at Points (0: as it is) for as long as this lives, as a desktop sets
+// it before any window exists; the font before is put back afterwards.
+class TScopedFont
+{
+public:
+    explicit TScopedFont(int Points) : FBefore(QApplication::font())
+    {
+        if (Points > 0) {
+            QFont Font = FBefore;
+            Font.setPointSize(Points);
+            QApplication::setFont(Font);
+        }
+    }
+    ~TScopedFont() { QApplication::setFont(FBefore); }
+    TScopedFont(const TScopedFont &) = delete;
+    TScopedFont &operator=(const TScopedFont &) = delete;
+
+private:
+    const QFont FBefore;
+};
