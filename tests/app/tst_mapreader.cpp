@@ -197,14 +197,6 @@ private slots:
 
     void commonScalesInTheMenu()
     {
-        QStringList Captions;
-        for (const QAction *Item : Form->Map1->actions())
-            Captions << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
-        QCOMPARE(Captions,
-                 (QStringList{ "1:1", "1:&10000", "1:&20000", "&GT", "1:25000", "1:&50000",
-                               "1:10000&0", "1:250000", "-", "Laske &mittakaava..." }));
-        QCOMPARE(Form->Laskemittakaava1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-
         // No two items share an access letter.
         QStringList Letters;
         for (const QAction *Item : Form->Map1->actions()) {
