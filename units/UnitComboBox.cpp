@@ -36,7 +36,9 @@ TUnitComboBox::TUnitComboBox(QWidget *Parent) : QComboBox(Parent)
     // spelled exactly like it and report that as a pick, moving the selection to a later
     // duplicate that differs in case, even while the window is being closed. Typing has
     // already chosen the unit (TextEdited). A plain Enter with the list closed is then left
-    // unaccepted and reaches the window; the open list is a popup and keeps it.
+    // unaccepted and reaches the window; the open list is a popup and keeps it. The connection
+    // is Qt's own, made in setLineEdit; tst_unitcombobox enterWithListClosedGoesToWindow fails
+    // the day a Qt update makes it another way and this finds nothing to disconnect.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
     connect(this, &QComboBox::activated, this, [this](int) { Guarded([this] { Change(); }); });
