@@ -1,6 +1,6 @@
 // What one keystroke in a field costs with everything it sets off: the field reads its text,
-// the nature distance is recalculated and written, that field's change recalculates the map
-// distance (the echo, which ends there), and the changed fields ask to be repainted. The
+// the nature distance is recalculated and written (its change reads the text back; a written
+// distance recalculates nothing), and the changed fields ask to be repainted. The
 // baseline is the same key events delivered to a plain widget that ignores them, so the
 // difference is our share of the keystroke.
 #include "Application.h"
