@@ -9,6 +9,8 @@
 #include "ui_FormMuunnos.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -202,7 +204,8 @@ void TFormMuunnos::Tietoja1Click(QObject *)
 {
     ShowMessage(tr("Mittakaava %1\n\nKartan mittakaavan muunnin: etäisyys kartalla ja luonnossa "
                    "annetussa mittakaavassa.")
-                        .arg(QLatin1String(Version)));
+                        .arg(QLatin1String(Version)),
+                this);
 }
 
 void TFormMuunnos::Laskemittakaava1Click(QObject *)
@@ -225,6 +228,15 @@ void TFormMuunnos::Laskemittakaava1Click(QObject *)
     // The scale writes nothing when it is within the threshold of the one in force, while
     // the units or the map distance may still have changed.
     CalcLuonnossa();
+}
+
+void TFormMuunnos::closeEvent(QCloseEvent *Event)
+{
+    if (QApplication::activeModalWidget()) {
+        Event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(Event);
 }
 
 void TFormMuunnos::changeEvent(QEvent *Event)

@@ -13,17 +13,23 @@
 
 namespace {
 
-// The icon's pixels are compiled in raw: nothing to decode at start-up.
+// The icon's pixels are compiled in raw, one picture per size: nothing to decode at start-up.
+// The desktop picks the size it needs (twice the size at a scale factor of 2) instead of
+// blowing up the smallest one.
 void SetWindowIcon()
 {
-    constexpr int Size = 32;
-    const QByteArray Pixels =
-            QResource(QStringLiteral(":/icons/mittakaava-32.rgba")).uncompressedData();
-    if (Pixels.size() != Size * Size * 4)
-        return;
-    const QImage Image(reinterpret_cast<const uchar *>(Pixels.constData()), Size, Size,
-                       QImage::Format_RGBA8888);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Image)));
+    QIcon Icon;
+    for (const int Size : { 32, 48, 64, 128 }) {
+        const QByteArray Pixels = QResource(QStringLiteral(":/icons/mittakaava-%1.rgba").arg(Size))
+                                          .uncompressedData();
+        if (Pixels.size() != Size * Size * 4)
+            continue;
+        const QImage Image(reinterpret_cast<const uchar *>(Pixels.constData()), Size, Size,
+                           QImage::Format_RGBA8888);
+        Icon.addPixmap(QPixmap::fromImage(Image));
+    }
+    if (!Icon.isNull())
+        QApplication::setWindowIcon(Icon);
 }
 
 } // namespace
