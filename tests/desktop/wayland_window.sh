@@ -56,8 +56,10 @@ if [ "${1:-}" != --inner ]; then
             wait "$sway_pid" 2>/dev/null
         fi
         if [ -n "$user" ]; then
-            # Whatever the compositor may have started as that user, ended by pid.
-            for pid in $(ps -o pid= -u "$user" 2>/dev/null); do
+            # Whatever the compositor may have started as that user ends with it; what is left,
+            # by pid.
+            wait_until 30 eval '[ -z "$(ps -o pid= -u "$user")" ]'
+            for pid in $(ps -o pid= -u "$user"); do
                 kill -9 "$pid" 2>/dev/null
             done
             userdel "$user" 2>/dev/null || echo "warning: could not remove user $user" >&2
