@@ -31,7 +31,7 @@ wait_until() {
 
 if [ "${1:-}" != --inner ]; then
     [ $# -eq 1 ] || fail "usage: wayland_window.sh PROGRAM"
-    for tool in sway swaymsg wtype grim wl-copy wl-paste dbus-run-session setpriv timeout python3; do
+    for tool in sway swaymsg wtype grim wl-copy wl-paste dbus-run-session setpriv timeout jq; do
         command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup --test installs it)"
     done
     [ -x "$1" ] || fail "program $1 is not built"
@@ -145,17 +145,11 @@ start_program() {
 }
 # The windows sway shows: one line each, "title<TAB>app_id<TAB>focused".
 windows() {
-    timeout 5 swaymsg -t get_tree -r 2>/dev/null | python3 -c '
-import json, sys
-def walk(node):
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        if child.get("pid"):
-            print("%s\t%s\t%s" % (child.get("name"), child.get("app_id"), child.get("focused")))
-        walk(child)
-walk(json.load(sys.stdin))'
+    timeout 5 swaymsg -t get_tree -r 2>/dev/null \
+        | jq -r '.. | objects | select(.pid? != null) | "\(.name)\t\(.app_id)\t\(.focused)"'
 }
 shown() { windows | grep "^$1	" >/dev/null; }
-focused() { windows | grep "^$1	.*	True$" >/dev/null; }
+focused() { windows | grep "^$1	.*	true$" >/dev/null; }
 keys() { timeout 10 wtype "$@" || fail "wtype could not type $*"; }
 clipboard() { timeout 2 wl-paste -n 2>/dev/null; }
 copied() { [ "$(clipboard)" = "$1" ]; }
