@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -32,6 +33,20 @@ void SetWindowIcon()
         QApplication::setWindowIcon(Icon);
 }
 
+// Qt's Wayland platform notices a lost compositor on its reading thread and on the main thread
+// at once, and both say so before the program ends: a line said again at once is printed once.
+QtMessageHandler QtHandler = nullptr;
+void OnceEach(QtMsgType Type, const QMessageLogContext &Context, const QString &Message)
+{
+    static std::mutex Lock;
+    static QString Last;
+    const std::lock_guard Guard(Lock);
+    if (Message == Last)
+        return;
+    Last = Message;
+    QtHandler(Type, Context, Message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,6 +62,7 @@ int main(int argc, char *argv[])
         Application.emplace(argc, argv);
     }
     Translations.Install();
+    QtHandler = qInstallMessageHandler(OnceEach);
     QApplication::setStyle(new TLazyIconStyle);
     // Wayland compositors find the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mittakaava"));

@@ -129,6 +129,10 @@ finish() {
         echo "--- the program's output:" >&2
         cat "$log" >&2
     fi
+    if [ -s "$protocol" ] && grep -qv '^\[' "$protocol"; then
+        echo "--- the program's output beside the protocol:" >&2
+        grep -v '^\[' "$protocol" | head -n 60 >&2
+    fi
 }
 trap finish EXIT
 trap 'exit 1' INT TERM
