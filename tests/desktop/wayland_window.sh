@@ -93,10 +93,12 @@ EOF
         XDG_RUNTIME_DIR="$sway_run" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
         WLR_RENDERER=pixman sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
     sway_pid=$!
-    socket_ready() { ls "$sway_run"/wayland-* 2>/dev/null | grep -qv '\.lock$' && ls "$sway_run"/sway-ipc.* >/dev/null 2>&1; }
-    wait_until 150 socket_ready || { cat "$work/sway.log" >&2; fail "sway did not start within 15 s"; }
-    WAYLAND_DISPLAY=$(ls "$sway_run"/wayland-* | grep -v '\.lock$' | head -n1)
-    SWAYSOCK=$(ls "$sway_run"/sway-ipc.* | head -n1)
+    # Its Wayland socket and its IPC socket, once both are there.
+    socket() { find "$sway_run" -maxdepth 1 -type s -name "$1" | head -n1; }
+    sockets_ready() { [ -n "$(socket 'wayland-*')" ] && [ -n "$(socket 'sway-ipc.*')" ]; }
+    wait_until 150 sockets_ready || { cat "$work/sway.log" >&2; fail "sway did not start within 15 s"; }
+    WAYLAND_DISPLAY=$(socket 'wayland-*')
+    SWAYSOCK=$(socket 'sway-ipc.*')
     export WAYLAND_DISPLAY SWAYSOCK
     # The clients here run as this user: they reach the compositor by the socket's full path,
     # and keep their own runtime folder.
