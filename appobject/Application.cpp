@@ -1,11 +1,16 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
@@ -55,19 +60,124 @@ Qt::WindowFlags BoxWindowFlags(Qt::WindowFlags Kept)
 
 namespace {
 
-// Qt's own title bar on Wayland (drawn where the compositor draws none, as on GNOME) centres
-// the title over the whole width and cuts it where its buttons begin on the right: the
-// title needs its width plus that room on both sides. Qt 6.4 draws its buttons whatever the
-// window's flags say.
-int RoomForTitle(const QString &Title)
+// Where the compositor draws no title bars (weston, GNOME), Qt draws its own on Wayland, and
+// Qt 6.4 draws minimise and maximise there on every window, whatever its flags say. The window
+// a box is opened from shows whether it does: Qt's title bar is part of the window's frame.
+bool QtDrawsTitleBars(const QWidget *Owner)
 {
-    constexpr int ButtonsRoom = 80;
-    QFont Font = QApplication::font();
-    Font.setPixelSize(14);
-    return QFontMetrics(Font).horizontalAdvance(Title) + 2 * ButtonsRoom;
+    if (!Owner || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    const QWindow *Window = Owner->windowHandle();
+    return Window && Window->frameMargins().top() > 0;
 }
 
+// The title row of a box that has no title bar: the box's title and a close button; a drag on
+// it moves the box. It lies over the top of the box, whose layout leaves it that room.
+class TBoxTitle : public QWidget
+{
+public:
+    explicit TBoxTitle(QDialog &Box) : QWidget(&Box), Box(Box)
+    {
+        setObjectName(QStringLiteral("BoxTitle"));
+        Caption = new QLabel(Box.windowTitle(), this);
+        Caption->setObjectName(QStringLiteral("BoxCaption"));
+        QFont Bold = Caption->font();
+        Bold.setBold(true);
+        Caption->setFont(Bold);
+        Caption->setAlignment(Qt::AlignCenter);
+        auto *Close = new QToolButton(this);
+        Close->setObjectName(QStringLiteral("BoxClose"));
+        Close->setAutoRaise(true);
+        Close->setFocusPolicy(Qt::NoFocus);
+        Close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+        // Qt's own word, in the language of Qt's texts.
+        Close->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Close"));
+        auto *Row = new QHBoxLayout(this);
+        Row->setContentsMargins(6, 3, 3, 3);
+        // As wide as the button on the left too, so that the title stays centred.
+        Row->addSpacing(Close->sizeHint().width());
+        Row->addWidget(Caption, 1);
+        Row->addWidget(Close);
+        connect(Close, &QToolButton::clicked, &Box, &QWidget::close);
+        Box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched != &Box)
+            return false;
+        switch (Event->type()) {
+        case QEvent::Polish:
+            MakeRoom();
+            break;
+        case QEvent::Resize:
+            setGeometry(0, 0, Box.width(), sizeHint().height());
+            raise();
+            break;
+        case QEvent::WindowTitleChange:
+            Caption->setText(Box.windowTitle());
+            break;
+        case QEvent::Paint: {
+            // Nothing else draws the box's edge.
+            QPainter Painter(&Box);
+            Painter.setPen(Box.palette().color(QPalette::Dark));
+            Painter.drawRect(Box.rect().adjusted(0, 0, -1, -1));
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter Painter(this);
+        Painter.fillRect(rect(), palette().color(QPalette::Window).darker(110));
+        Painter.setPen(palette().color(QPalette::Dark));
+        Painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void mousePressEvent(QMouseEvent *Event) override
+    {
+        if (Event->button() == Qt::LeftButton && Box.windowHandle())
+            Box.windowHandle()->startSystemMove();
+    }
+
+private:
+    // Once the box's layout is there, before it is first laid out: room above it for the row,
+    // and the width of the whole row.
+    void MakeRoom()
+    {
+        QLayout *Layout = Box.layout();
+        if (!Layout || Made)
+            return;
+        Made = true;
+        QMargins Margins = Layout->contentsMargins();
+        Margins.setTop(Margins.top() + sizeHint().height());
+        Layout->setContentsMargins(Margins);
+        const int Width = sizeHint().width();
+        if (auto *Grid = qobject_cast<QGridLayout *>(Layout);
+            Grid && qobject_cast<QMessageBox *>(&Box))
+            // A message box sets its own fixed size from its layout's minimum.
+            Grid->addItem(new QSpacerItem(Width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                          Grid->rowCount(), 0, 1, Grid->columnCount());
+        else
+            Box.setMinimumWidth(std::max(Box.minimumWidth(), Width));
+    }
+
+    QDialog &Box;
+    QLabel *Caption;
+    bool Made = false;
+};
+
 } // namespace
+
+void AddBoxTitle(QDialog &Box)
+{
+    // Alone: beside a title hint Qt drops it.
+    Box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new TBoxTitle(Box);
+}
 
 void AttachBox(QDialog &Box, QWidget *Owner)
 {
@@ -78,18 +188,8 @@ void AttachBox(QDialog &Box, QWidget *Owner)
     if (Owner)
         Owner = Owner->window();
     Box.setParent(Owner, BoxWindowFlags(Box.windowFlags()));
-
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return;
-    const int Width = RoomForTitle(Box.windowTitle());
-    if (auto *Message = qobject_cast<QMessageBox *>(&Box)) {
-        // A message box sets its own fixed size from its layout's minimum.
-        if (auto *Grid = qobject_cast<QGridLayout *>(Message->layout()))
-            Grid->addItem(new QSpacerItem(Width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                          Grid->rowCount(), 0, 1, Grid->columnCount());
-    } else {
-        Box.setMinimumWidth(std::max(Box.minimumWidth(), Width));
-    }
+    if (QtDrawsTitleBars(Owner))
+        AddBoxTitle(Box);
 }
 
 namespace {

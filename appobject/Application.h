@@ -34,9 +34,14 @@ Qt::WindowFlags BoxWindowFlags(Qt::WindowFlags Kept = {});
 // Every box and dialog is attached with this before it is shown. Owner (null: BoxOwner())
 // becomes its parent window, so that the window manager on X11 (WM_TRANSIENT_FOR) and the
 // compositor on Wayland (xdg_toplevel.set_parent) place it over that window and keep it with
-// it; it takes BoxWindowFlags, and keeps its modality. On Wayland, where Qt may draw the
-// title bar itself, the box is made wide enough for its whole title beside the buttons.
+// it; it takes BoxWindowFlags, and keeps its modality. On Wayland where Qt draws the title bars
+// itself (the compositor draws none, as on GNOME), and would draw minimise and maximise on the
+// box too, the box draws its own title row instead (AddBoxTitle).
 void AttachBox(QDialog &Box, QWidget *Owner = nullptr);
+
+// Takes the box's title bar away and gives it a row of its own at the top: its title (as the
+// title changes) and a close button, a drag on it moving the box.
+void AddBoxTitle(QDialog &Box);
 
 // Reports one error. By default it shows the application-modal error box, which belongs to
 // the active window; tests replace it.
