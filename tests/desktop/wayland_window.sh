@@ -6,7 +6,10 @@
 # which window each box and the dialog belong to. Last, the compositor is killed under a
 # running program, which must end with status 1 and one line.
 #
-#   wayland_window.sh PROGRAM
+#   wayland_window.sh PROGRAM [--screenshot FILE]
+#
+# With --screenshot the screen is saved as a PNG (grim) while the About box is open over the
+# window.
 #
 # sway refuses to run as root: run as root, the script creates an unprivileged user for it and
 # removes it again. Every wait is bounded; whatever the script starts, it ends by pid, also on
@@ -30,7 +33,10 @@ wait_until() {
 }
 
 if [ "${1:-}" != --inner ]; then
-    [ $# -eq 1 ] || fail "usage: wayland_window.sh PROGRAM"
+    [ $# -eq 1 ] || { [ $# -eq 3 ] && [ "$2" = --screenshot ]; } \
+            || fail "usage: wayland_window.sh PROGRAM [--screenshot FILE]"
+    screenshot=
+    [ $# -eq 3 ] && screenshot=$(realpath "$3")
     for tool in sway swaymsg wtype grim wl-copy wl-paste dbus-run-session setpriv timeout jq; do
         command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup --test installs it)"
     done
@@ -107,7 +113,7 @@ EOF
     unset DISPLAY
 
     # In the background, so that a signal to this script is handled at once, not after it.
-    SWAY_PID=$sway_pid timeout -k 5 90 dbus-run-session -- bash "$0" --inner "$program" &
+    SWAY_PID=$sway_pid timeout -k 5 90 dbus-run-session -- bash "$0" --inner "$program" "$screenshot" &
     inner_pid=$!
     wait "$inner_pid"
     status=$?
@@ -117,6 +123,7 @@ EOF
 fi
 
 program=$2
+screenshot=$3
 log="$XDG_RUNTIME_DIR/program.log"
 protocol="$XDG_RUNTIME_DIR/protocol.log"
 keyboard_pid=
@@ -206,6 +213,10 @@ wait_until 50 copied 25000 || fail "after the dialog the scale is \"$(clipboard)
 # The About box belongs to the window and closes with Enter.
 keys -M alt a -m alt t
 wait_until 50 focused mittakaava || fail "Alt+A T did not open the About box with the keyboard"
+if [ -n "$screenshot" ]; then
+    sleep 0.5 # the box's first frame
+    timeout 10 grim "$screenshot" || fail "grim could not save the screen to $screenshot"
+fi
 keys -k Return
 wait_until 50 focused Muunnos || fail "Enter did not close the About box"
 
