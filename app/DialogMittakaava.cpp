@@ -1,5 +1,6 @@
 #include "DialogMittakaava.h"
 
+#include "Application.h"
 #include "DoubleSt.h"
 #include "EditDouble.h"
 #include "FloatMath.h"
@@ -30,6 +31,8 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
     : QDialog(Parent)
 {
     setWindowTitle(tr("Laske mittakaava"));
+    // Over the window it is opened from, with no minimise or maximise button.
+    AttachBox(*this, Parent);
     // The window's font, not the application's: the dialog belongs to it.
     setAttribute(Qt::WA_WindowPropagation);
 

@@ -9,6 +9,8 @@
 #include "ui_FormMuunnos.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -201,7 +203,8 @@ void TFormMuunnos::Tietoja1Click(QObject *)
 {
     ShowMessage(tr("Mittakaava %1\n\nKartan mittakaavan muunnin: etäisyys kartalla ja luonnossa "
                    "annetussa mittakaavassa.")
-                        .arg(QLatin1String(Version)));
+                        .arg(QLatin1String(Version)),
+                this);
 }
 
 void TFormMuunnos::Laskemittakaava1Click(QObject *)
@@ -246,6 +249,15 @@ void TFormMuunnos::SeparatorChanged()
         CalcLuonnossa();
     else if (Changed(2))
         CalcKartalla();
+}
+
+void TFormMuunnos::closeEvent(QCloseEvent *Event)
+{
+    if (QApplication::activeModalWidget()) {
+        Event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(Event);
 }
 
 void TFormMuunnos::changeEvent(QEvent *Event)

@@ -49,6 +49,9 @@ public:
     void Laskemittakaava1Click(QObject *Sender);
 
 protected:
+    // Refused while a modal box or dialog is open: the box would be left alone on the screen,
+    // or what was typed in the dialog lost. Qt refuses it on X11 by itself, not on Wayland.
+    void closeEvent(QCloseEvent *Event) override;
     void changeEvent(QEvent *Event) override;
     bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;

@@ -9,21 +9,42 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <mutex>
 #include <optional>
 
 namespace {
 
-// The icon's pixels are compiled in raw: nothing to decode at start-up.
+// The icon's pixels are compiled in raw, one picture per size: nothing to decode at start-up.
+// The desktop picks the size it needs (twice the size at a scale factor of 2) instead of
+// blowing up the smallest one.
 void SetWindowIcon()
 {
-    constexpr int Size = 32;
-    const QByteArray Pixels =
-            QResource(QStringLiteral(":/icons/mittakaava-32.rgba")).uncompressedData();
-    if (Pixels.size() != Size * Size * 4)
+    QIcon Icon;
+    for (const int Size : { 32, 48, 64, 128 }) {
+        const QByteArray Pixels = QResource(QStringLiteral(":/icons/mittakaava-%1.rgba").arg(Size))
+                                          .uncompressedData();
+        if (Pixels.size() != Size * Size * 4)
+            continue;
+        const QImage Image(reinterpret_cast<const uchar *>(Pixels.constData()), Size, Size,
+                           QImage::Format_RGBA8888);
+        Icon.addPixmap(QPixmap::fromImage(Image));
+    }
+    if (!Icon.isNull())
+        QApplication::setWindowIcon(Icon);
+}
+
+// Qt's Wayland platform notices a lost compositor on its reading thread and on the main thread
+// at once, and both say so before the program ends: a line said again at once is printed once.
+QtMessageHandler QtHandler = nullptr;
+void OnceEach(QtMsgType Type, const QMessageLogContext &Context, const QString &Message)
+{
+    static std::mutex Lock;
+    static QString Last;
+    const std::lock_guard Guard(Lock);
+    if (Message == Last)
         return;
-    const QImage Image(reinterpret_cast<const uchar *>(Pixels.constData()), Size, Size,
-                       QImage::Format_RGBA8888);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Image)));
+    Last = Message;
+    QtHandler(Type, Context, Message);
 }
 
 } // namespace
@@ -41,6 +62,7 @@ int main(int argc, char *argv[])
         Application.emplace(argc, argv);
     }
     Translations.Install();
+    QtHandler = qInstallMessageHandler(OnceEach);
     QApplication::setStyle(new TLazyIconStyle);
     // Wayland compositors find the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mittakaava"));

@@ -1,8 +1,17 @@
 #include "Application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,6 +39,159 @@ QString ErrorBoxText(const QString &Message)
     return Message + u'.';
 }
 
+QWidget *BoxOwner()
+{
+    if (QWidget *Modal = QApplication::activeModalWidget())
+        return Modal;
+    if (QWidget *Active = QApplication::activeWindow())
+        return Active;
+    // Without a window manager no window may be active yet.
+    for (QWidget *Window : QApplication::topLevelWidgets())
+        if (Window->isVisible() && Window->windowType() == Qt::Window)
+            return Window;
+    return nullptr;
+}
+
+Qt::WindowFlags BoxWindowFlags(Qt::WindowFlags Kept)
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | (Kept & Qt::MSWindowsFixedSizeDialogHint);
+}
+
+namespace {
+
+// Where the compositor draws no title bars (weston, GNOME), Qt draws its own on Wayland, and
+// Qt 6.4 draws minimise and maximise there on every window, whatever its flags say. The window
+// a box is opened from shows whether it does: Qt's title bar is part of the window's frame.
+bool QtDrawsTitleBars(const QWidget *Owner)
+{
+    if (!Owner || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    const QWindow *Window = Owner->windowHandle();
+    return Window && Window->frameMargins().top() > 0;
+}
+
+// The title row of a box that has no title bar: the box's title and a close button; a drag on
+// it moves the box. It lies over the top of the box, whose layout leaves it that room.
+class TBoxTitle : public QWidget
+{
+public:
+    explicit TBoxTitle(QDialog &Box) : QWidget(&Box), Box(Box)
+    {
+        setObjectName(QStringLiteral("BoxTitle"));
+        Caption = new QLabel(Box.windowTitle(), this);
+        Caption->setObjectName(QStringLiteral("BoxCaption"));
+        QFont Bold = Caption->font();
+        Bold.setBold(true);
+        Caption->setFont(Bold);
+        Caption->setAlignment(Qt::AlignCenter);
+        auto *Close = new QToolButton(this);
+        Close->setObjectName(QStringLiteral("BoxClose"));
+        Close->setAutoRaise(true);
+        Close->setFocusPolicy(Qt::NoFocus);
+        Close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+        // Qt's own word, in the language of Qt's texts.
+        Close->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Close"));
+        auto *Row = new QHBoxLayout(this);
+        Row->setContentsMargins(6, 3, 3, 3);
+        // As wide as the button on the left too, so that the title stays centred.
+        Row->addSpacing(Close->sizeHint().width());
+        Row->addWidget(Caption, 1);
+        Row->addWidget(Close);
+        connect(Close, &QToolButton::clicked, &Box, &QWidget::close);
+        Box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched != &Box)
+            return false;
+        switch (Event->type()) {
+        case QEvent::Polish:
+            MakeRoom();
+            break;
+        case QEvent::Resize:
+            setGeometry(0, 0, Box.width(), sizeHint().height());
+            raise();
+            break;
+        case QEvent::WindowTitleChange:
+            Caption->setText(Box.windowTitle());
+            break;
+        case QEvent::Paint: {
+            // Nothing else draws the box's edge.
+            QPainter Painter(&Box);
+            Painter.setPen(Box.palette().color(QPalette::Dark));
+            Painter.drawRect(Box.rect().adjusted(0, 0, -1, -1));
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter Painter(this);
+        Painter.fillRect(rect(), palette().color(QPalette::Window).darker(110));
+        Painter.setPen(palette().color(QPalette::Dark));
+        Painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void mousePressEvent(QMouseEvent *Event) override
+    {
+        if (Event->button() == Qt::LeftButton && Box.windowHandle())
+            Box.windowHandle()->startSystemMove();
+    }
+
+private:
+    // Once the box's layout is there, before it is first laid out: room above it for the row,
+    // and the width of the whole row.
+    void MakeRoom()
+    {
+        QLayout *Layout = Box.layout();
+        if (!Layout || Made)
+            return;
+        Made = true;
+        QMargins Margins = Layout->contentsMargins();
+        Margins.setTop(Margins.top() + sizeHint().height());
+        Layout->setContentsMargins(Margins);
+        const int Width = sizeHint().width();
+        if (auto *Grid = qobject_cast<QGridLayout *>(Layout);
+            Grid && qobject_cast<QMessageBox *>(&Box))
+            // A message box sets its own fixed size from its layout's minimum.
+            Grid->addItem(new QSpacerItem(Width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                          Grid->rowCount(), 0, 1, Grid->columnCount());
+        else
+            Box.setMinimumWidth(std::max(Box.minimumWidth(), Width));
+    }
+
+    QDialog &Box;
+    QLabel *Caption;
+    bool Made = false;
+};
+
+} // namespace
+
+void AddBoxTitle(QDialog &Box)
+{
+    // Alone: beside a title hint Qt drops it.
+    Box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new TBoxTitle(Box);
+}
+
+void AttachBox(QDialog &Box, QWidget *Owner)
+{
+    if (!Owner)
+        Owner = BoxOwner();
+    if (Owner == &Box)
+        Owner = nullptr;
+    if (Owner)
+        Owner = Owner->window();
+    Box.setParent(Owner, BoxWindowFlags(Box.windowFlags()));
+    if (QtDrawsTitleBars(Owner))
+        AddBoxTitle(Box);
+}
+
 namespace {
 
 void ShowErrorBox(const QString &Message)
@@ -37,6 +199,7 @@ void ShowErrorBox(const QString &Message)
     QMessageBox Box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(Message),
                     QMessageBox::Ok);
     Box.setWindowModality(Qt::ApplicationModal);
+    AttachBox(Box);
     Box.exec();
 }
 
@@ -74,7 +237,7 @@ void ReportCurrentException() noexcept
     }
 }
 
-void ShowMessage(const QString &Text)
+void ShowMessage(const QString &Text, QWidget *Owner)
 {
     // Centred once shown, when the box has its final size.
     class CentredBox : public QMessageBox
@@ -97,5 +260,6 @@ void ShowMessage(const QString &Text)
     CentredBox Box(QMessageBox::NoIcon, ApplicationTitle(), Text, QMessageBox::Ok);
     Box.setEscapeButton(QMessageBox::Ok);
     Box.setWindowModality(Qt::ApplicationModal);
+    AttachBox(Box, Owner);
     Box.exec();
 }

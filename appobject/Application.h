@@ -1,8 +1,9 @@
 // The application object's services that the components rely on: the title, the error box
-// and the message box.
+// and the message box, and the rule every box and dialog of the program follows.
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -19,7 +20,31 @@ QString ApplicationTitle();
 // is empty or ends in "." or in a character that sorts before it (blank, "!", ")", ",", "-").
 QString ErrorBoxText(const QString &Message);
 
-// Reports one error. By default it shows the application-modal error box; tests replace it.
+class QDialog;
+class QWidget;
+
+// The window that a box or dialog opened now is opened from: the modal box or dialog in
+// front, else the active window, else a shown main window; null while no window is shown.
+QWidget *BoxOwner();
+
+// The window flags of every box and dialog: a title and a close button, no minimise or
+// maximise button (a box closes; it is never put away or enlarged on its own).
+Qt::WindowFlags BoxWindowFlags(Qt::WindowFlags Kept = {});
+
+// Every box and dialog is attached with this before it is shown. Owner (null: BoxOwner())
+// becomes its parent window, so that the window manager on X11 (WM_TRANSIENT_FOR) and the
+// compositor on Wayland (xdg_toplevel.set_parent) place it over that window and keep it with
+// it; it takes BoxWindowFlags, and keeps its modality. On Wayland where Qt draws the title bars
+// itself (the compositor draws none, as on GNOME), and would draw minimise and maximise on the
+// box too, the box draws its own title row instead (AddBoxTitle).
+void AttachBox(QDialog &Box, QWidget *Owner = nullptr);
+
+// Takes the box's title bar away and gives it a row of its own at the top: its title (as the
+// title changes) and a close button, a drag on it moving the box.
+void AddBoxTitle(QDialog &Box);
+
+// Reports one error. By default it shows the application-modal error box, which belongs to
+// the active window; tests replace it.
 using TErrorReporter = std::function<void(const QString &Message)>;
 TErrorReporter SetErrorReporter(TErrorReporter Reporter); // returns the previous one
 void ReportError(const QString &Message);
@@ -39,5 +64,6 @@ void Guarded(F &&Handling) noexcept
     }
 }
 
-// The plain message box: modal, captioned with the title, no icon, one OK button.
-void ShowMessage(const QString &Text);
+// The plain message box: modal, captioned with the title, no icon, one OK button, a box of
+// Owner (null: BoxOwner()).
+void ShowMessage(const QString &Text, QWidget *Owner = nullptr);

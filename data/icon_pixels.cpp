@@ -1,6 +1,6 @@
 // Build tool: turns the icon's PNG into raw RGBA pixels, so that the program makes its window
 // icon without decoding an image or scanning for image plugins at start-up.
-//   icon_pixels mittakaava-32.png mittakaava-32.rgba
+//   icon_pixels mittakaava-32.png mittakaava-32.rgba      (one call per size)
 #include <QFile>
 #include <QImage>
 

@@ -1,7 +1,14 @@
-// The application object's texts: the title derived from the program file and the error box.
+// The application object's texts: the title derived from the program file and the error box;
+// the title row a box draws itself where Qt would draw its title bar.
 #include "Application.h"
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QToolButton>
 
 class TestAppObject : public QObject
 {
@@ -66,7 +73,55 @@ private slots:
         SetErrorReporter(Previous);
         QCOMPARE(Seen, (QStringList{ "Invalid floating point operation", "Unknown error" }));
     }
+
+    // In place of a title bar with minimise and maximise: the title and a close button, above
+    // everything else in the box, which is wide enough for the whole title.
+    void boxTitleRow_data()
+    {
+        QTest::addColumn<bool>("messageBox");
+        QTest::newRow("message box") << true;
+        QTest::newRow("dialog") << false;
+    }
+    void boxTitleRow()
+    {
+        QFETCH(bool, messageBox);
+        const QString Title = QStringLiteral("Laske mittakaava, pitkä otsikko rivin leveydeksi");
+        std::unique_ptr<QDialog> Box;
+        if (messageBox) {
+            Box = std::make_unique<QMessageBox>(QMessageBox::Critical, Title, "Virhe.",
+                                                QMessageBox::Ok);
+        } else {
+            Box = std::make_unique<QDialog>();
+            Box->setWindowTitle(Title);
+            auto *Grid = new QGridLayout(Box.get());
+            Grid->addWidget(new QLineEdit(Box.get()), 0, 0);
+        }
+        AddBoxTitle(*Box);
+        const Qt::WindowFlags Flags = Box->windowFlags();
+        QVERIFY(Flags & Qt::FramelessWindowHint);
+        QVERIFY(!(Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+        Box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Box.get()));
+        auto *Row = Box->findChild<QWidget *>(QStringLiteral("BoxTitle"));
+        auto *Caption = Box->findChild<QLabel *>(QStringLiteral("BoxCaption"));
+        auto *Close = Box->findChild<QToolButton *>(QStringLiteral("BoxClose"));
+        QVERIFY(Row && Caption && Close);
+        QCOMPARE(Caption->text(), Title);
+        QVERIFY(Caption->width() >= Caption->sizeHint().width());
+        QCOMPARE(Row->geometry(), QRect(0, 0, Box->width(), Row->height()));
+        for (QWidget *Child : Box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (Child != Row && Child->isVisible())
+                QVERIFY2(Child->y() >= Row->height(), qPrintable(Child->objectName()));
+        Box->setWindowTitle(QStringLiteral("mittakaava"));
+        QCOMPARE(Caption->text(), QStringLiteral("mittakaava"));
+
+        QTest::mouseClick(Close, Qt::LeftButton);
+        QVERIFY(!Box->isVisible());
+        if (auto *Message = qobject_cast<QMessageBox *>(Box.get()))
+            QCOMPARE(Message->clickedButton(), Message->button(QMessageBox::Ok));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestAppObject)
+QTEST_MAIN(TestAppObject)
 #include "tst_appobject.moc"

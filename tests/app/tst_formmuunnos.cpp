@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -280,6 +281,63 @@ private slots:
 
         Type(Form->EditKartalla, "20");
         QCOMPARE(Shown(*Form), (QStringList{ "200000", "20", "4" }));
+    }
+
+    // Each box and the dialog is a window of the main window (so that the window manager and
+    // the compositor keep it over it), offers no minimise or maximise button, and while it is
+    // open a close request for the main window is refused and loses nothing typed.
+    void boxesBelongToTheWindowAndHoldItsClose_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<int>("key");
+        QTest::newRow("About box") << "about" << int(Qt::Key_Escape);
+        QTest::newRow("find-scale dialog") << "dialog" << int(Qt::Key_Escape);
+        QTest::newRow("error box") << "error" << int(Qt::Key_Return);
+    }
+    void boxesBelongToTheWindowAndHoldItsClose()
+    {
+        QFETCH(QString, opened);
+        QFETCH(int, key);
+        SetErrorReporter(Errors->Previous()); // the real error box
+        struct
+        {
+            bool Seen = false, OwnedByForm = false, NoMinMax = false, Closable = false;
+            bool CloseRefused = false, BoxStays = false, TypedKept = false;
+        } Seen;
+        QTimer::singleShot(0, [&] {
+            QWidget *Box = QApplication::activeModalWidget();
+            if (!Box)
+                return;
+            const Qt::WindowFlags Flags = Box->windowFlags();
+            Seen.Seen = true;
+            Seen.OwnedByForm = Box->parentWidget() == Form.get();
+            Seen.NoMinMax = Box->windowType() == Qt::Dialog
+                    && !(Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+            Seen.Closable = Flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            auto *Typed = Box->findChild<QLineEdit *>(QStringLiteral("EditKartalla"));
+            if (Typed)
+                Type(Typed, "4");
+            Seen.CloseRefused = !Form->close() && Form->isVisible();
+            Seen.BoxStays = Box->isVisible() && QApplication::activeModalWidget() == Box;
+            Seen.TypedKept = !Typed || Typed->text() == QLatin1String("4");
+            QTest::keyClick(Box, Qt::Key(key));
+        });
+        if (opened == QLatin1String("about"))
+            Form->Tietoja1->trigger();
+        else if (opened == QLatin1String("dialog"))
+            Form->Laskemittakaava1->trigger();
+        else
+            Type(Form->EditKartalla, "1e309");
+        QVERIFY(Seen.Seen);
+        QVERIFY(Seen.OwnedByForm);
+        QVERIFY(Seen.NoMinMax);
+        QVERIFY(Seen.Closable);
+        QVERIFY(Seen.CloseRefused);
+        QVERIFY(Seen.BoxStays);
+        QVERIFY(Seen.TypedKept);
+        // Once the box is gone the window closes as before.
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(Form->close());
     }
 
     void localeChangeRereadsTheSeparator()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a private X server without a window manager and uses it the way a
 # person does: types a map distance, tabs to the nature distance, copies it, opens and closes the
-# About box, and leaves with Alt+X.
+# About box, and leaves with Alt+X. It also reads what a window manager would: the window's
+# icon sizes, and the About box's owner window, modal state and buttons.
 #
 #   real_window.sh PROGRAM [--screenshot FILE] [--menu-entry DESKTOP_FILE]
 #
@@ -30,7 +31,7 @@ wait_until() {
 
 if [ "${1:-}" != --inner ]; then
     [ $# -ge 1 ] || fail "usage: real_window.sh PROGRAM [--screenshot FILE] [--menu-entry DESKTOP_FILE]"
-    for tool in Xvfb dbus-run-session xdotool xclip timeout; do
+    for tool in Xvfb dbus-run-session xdotool xclip xprop timeout; do
         command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup --test installs it)"
     done
     [ -x "$1" ] || fail "program $1 is not built"
@@ -75,8 +76,8 @@ while [ $# -gt 0 ]; do
             ;;
         --menu-entry)
             entry=${2:?--menu-entry needs a desktop file}
-            command -v gtk-launch >/dev/null && command -v xprop >/dev/null \
-                    || fail "gtk-launch or xprop is missing (bash scripts/setup --test installs them)"
+            command -v gtk-launch >/dev/null \
+                    || fail "gtk-launch is missing (bash scripts/setup --test installs it)"
             ;;
         *) fail "unknown option $1" ;;
     esac
@@ -132,6 +133,10 @@ if [ -n "$entry" ]; then
             || fail "the window's class is \"$wm_class\"; the menu entry expects \"$startup_class\""
 fi
 
+# Sharp at a scale factor of 2 too: the icon comes in the sizes desktops ask for.
+icon_sizes=$(timeout 5 xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]*' | tr -dc '0-9\n' | sort -n | xargs)
+[ "$icon_sizes" = "32 48 64 128" ] || fail "the window icon comes in the sizes \"$icon_sizes\", not 32 48 64 128"
+
 # No window manager: nobody gives the window the keyboard; it has to ask for it when shown.
 has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 wait_until 50 has_keyboard || fail "window $window did not take the keyboard when shown"
@@ -154,8 +159,16 @@ wait_until 50 clipboard_holds_4 \
 
 # The About box takes the keyboard while it is open; once it closes, the window asks for it back.
 timeout 10 xdotool key --delay 50 alt+a t || fail "xdotool could not press Alt+A T"
-timeout 15 xdotool search --sync --onlyvisible --name "^$(basename "$program")\$" >/dev/null 2>&1 \
-        || fail "Alt+A T did not open the About box"
+box=$(timeout 15 xdotool search --sync --onlyvisible --name "^$(basename "$program")\$" 2>/dev/null | head -n1)
+[ -n "$box" ] || fail "Alt+A T did not open the About box"
+# A window manager keeps the box over the window, modal, and offers neither minimise nor maximise
+# (Motif functions 0x8 and 0x10).
+owner=$(timeout 5 xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ "$((owner))" -eq "$window" ] || fail "the About box belongs to window \"$owner\", not to $window"
+timeout 5 xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the About box is not modal"
+functions=$(timeout 5 xprop -id "$box" _MOTIF_WM_HINTS | sed -n 's/.* = [^,]*, \([^,]*\),.*/\1/p')
+[ -n "$functions" ] && [ $((functions & 0x18)) -eq 0 ] \
+        || fail "the About box offers minimise or maximise (Motif functions \"$functions\")"
 wait_until 50 eval '! has_keyboard' || fail "the About box did not take the keyboard"
 timeout 10 xdotool key Return || fail "xdotool could not press Return"
 wait_until 50 has_keyboard || fail "window $window did not take the keyboard back after the About box"
@@ -166,7 +179,8 @@ if [ -z "$entry" ]; then
     wait "$pid"
     status=$?
     [ $status -eq 0 ] || fail "the program exited with status $status after Alt+X"
-    echo "PASS: typed 20, copied the nature distance 4, closed the About box, Alt+X ended the program"
+    echo "PASS: icon sizes $icon_sizes; typed 20, copied the nature distance 4; the About box belongs" \
+        "to the window, modal, with no minimise or maximise; Enter closed it; Alt+X ended the program"
 else
     echo "PASS: started from $(basename "$entry") (window class $wm_class), typed 20, copied the" \
         "nature distance 4, closed the About box, Alt+X ended the program"
