@@ -298,19 +298,17 @@ private slots:
     {
         QFETCH(QString, opened);
         QFETCH(int, key);
-        SetErrorReporter(Errors->Previous()); // the real error box
+        SetErrorReporter(Form.Errors().Previous()); // the real error box
         struct
         {
             bool Seen = false, OwnedByForm = false, NoMinMax = false, Closable = false;
             bool CloseRefused = false, BoxStays = false, TypedKept = false;
         } Seen;
-        QTimer::singleShot(0, [&] {
-            QWidget *Box = QApplication::activeModalWidget();
-            if (!Box)
-                return;
+        OnNextModal(*this, [&](QWidget &Modal) {
+            QWidget *Box = &Modal;
             const Qt::WindowFlags Flags = Box->windowFlags();
             Seen.Seen = true;
-            Seen.OwnedByForm = Box->parentWidget() == Form.get();
+            Seen.OwnedByForm = Box->parentWidget() == &*Form;
             Seen.NoMinMax = Box->windowType() == Qt::Dialog
                     && !(Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
             Seen.Closable = Flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
