@@ -4,6 +4,7 @@
 #include "DialogMittakaava.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "FormAlaArkki.h"
 #include "ScaleWords.h"
 #include "UnitTables.h"
 #include "ui_FormMuunnos.h"
@@ -107,6 +108,7 @@ void TFormMuunnos::BindHandlers()
                            ui->N1500001, ui->N11000001, ui->N12500001 })
         Bind(Item, &TFormMuunnos::GT1Click);
     Bind(ui->Laskemittakaava1, &TFormMuunnos::Laskemittakaava1Click);
+    Bind(ui->Pintaalajaarkki1, &TFormMuunnos::Pintaalajaarkki1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
@@ -153,8 +155,10 @@ void TFormMuunnos::CalcKartalla()
 void TFormMuunnos::EditKartallaChange(QObject *Sender)
 {
     // First, so that a recalculation that fails leaves the line right.
-    if (Sender == ui->EditMittak)
+    if (Sender == ui->EditMittak) {
         ShowSanoin();
+        FollowScale();
+    }
     CalcLuonnossa();
 }
 
@@ -167,6 +171,8 @@ void TFormMuunnos::CBKartallaYksChange(QObject *Sender)
 {
     if (Sender == ui->CBKartallaYks)
         ShowSanoin();
+    else
+        FollowScale();
     CalcLuonnossa();
     // The user's command: its result is seen even where the threshold held it back. Without
     // a unit on both sides there is no result, and the field keeps its text.
@@ -196,6 +202,7 @@ void TFormMuunnos::GT1Click(QObject *Sender)
     ui->EditMittak->SetValue(Sender->property("Tag").toInt());
     // A preset already in force is held back by the threshold; the field still shows it.
     ui->EditMittak->ShowValue();
+    FollowScale();
 }
 
 void TFormMuunnos::Tietoja1Click(QObject *)
@@ -225,6 +232,25 @@ void TFormMuunnos::Laskemittakaava1Click(QObject *)
     // The scale writes nothing when it is within the threshold of the one in force, while
     // the units or the map distance may still have changed.
     CalcLuonnossa();
+    FollowScale();
+}
+
+void TFormMuunnos::FollowScale()
+{
+    if (FAlaArkki)
+        FAlaArkki->SetScale(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit());
+}
+
+void TFormMuunnos::Pintaalajaarkki1Click(QObject *)
+{
+    if (!FAlaArkki)
+        FAlaArkki = new TFormAlaArkki(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit(),
+                                      this);
+    else
+        FollowScale();
+    FAlaArkki->show();
+    FAlaArkki->raise();
+    FAlaArkki->activateWindow();
 }
 
 void TFormMuunnos::changeEvent(QEvent *Event)

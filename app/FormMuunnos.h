@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLineEdit;
+class TFormAlaArkki;
 
 namespace Ui {
 class FormMuunnos;
@@ -47,6 +48,8 @@ public:
     void Tietoja1Click(QObject *Sender);
     // Opens the find-scale dialog; OK sets both units and the map distance, then the scale.
     void Laskemittakaava1Click(QObject *Sender);
+    // Opens the window of areas and sheets, built on first use, or brings it to the front.
+    void Pintaalajaarkki1Click(QObject *Sender);
 
 protected:
     void changeEvent(QEvent *Event) override;
@@ -60,6 +63,8 @@ private:
     bool CanRecalculate() const;
     // The scale in words below the fields, for the scale and the map unit in force.
     void ShowSanoin();
+    // Tells the window of areas and sheets, if it is open, the scale and the nature unit.
+    void FollowScale();
 
     // The selection of the field whose focus went to the menu bar, given back on its return.
     struct TKeptSelection
@@ -77,4 +82,6 @@ private:
     // Set while the find-scale dialog's values are written, so that the old scale does not
     // recalculate with the new map distance.
     bool FHolding = false;
+    // Built on first use; the window owns it as its parent.
+    QPointer<TFormAlaArkki> FAlaArkki;
 };
