@@ -299,3 +299,11 @@ void TFormAlaArkki::changeEvent(QEvent *Event)
     }
     QDialog::changeEvent(Event);
 }
+
+void TFormAlaArkki::hideEvent(QHideEvent *Event)
+{
+    QDialog::hideEvent(Event);
+    // Without a window manager nobody gives the main window the keyboard back.
+    if (QWidget *Main = parentWidget(); Main && Main->isVisible())
+        Main->activateWindow();
+}

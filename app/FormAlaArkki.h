@@ -36,6 +36,7 @@ public:
 
 protected:
     void changeEvent(QEvent *Event) override;
+    void hideEvent(QHideEvent *Event) override;
 
 private:
     void BuildControls();

@@ -217,7 +217,8 @@ private slots:
             Captions << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
         QCOMPARE(Captions,
                  (QStringList{ "1:1", "1:&10000", "1:&20000", "&GT", "1:25000", "1:&50000",
-                               "1:10000&0", "1:250000", "-", "Laske &mittakaava..." }));
+                               "1:10000&0", "1:250000", "-", "Laske &mittakaava...",
+                               "&Pinta-ala ja arkki..." }));
         QCOMPARE(Form->Laskemittakaava1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
 
         // No two items share an access letter.
