@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -306,4 +308,17 @@ void TFormAlaArkki::hideEvent(QHideEvent *Event)
     // Without a window manager nobody gives the main window the keyboard back.
     if (QWidget *Main = parentWidget(); Main && Main->isVisible())
         Main->activateWindow();
+}
+
+void TFormAlaArkki::keyPressEvent(QKeyEvent *Event)
+{
+    // A field passes a plain Enter up; the dialog would look for a default button, of which
+    // this window has none.
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+        && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *Field = qobject_cast<QLineEdit *>(focusWidget()))
+            Field->selectAll();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
 }

@@ -37,6 +37,8 @@ public:
 protected:
     void changeEvent(QEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
+    // Enter selects the whole text of the field the cursor is in, as in the main window.
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     void BuildControls();

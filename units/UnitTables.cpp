@@ -14,22 +14,6 @@ const std::vector<TShippedUnit> Lengths = {
     { "mi,1609344", Imperial, true }, { "nmi,1852000", Nautical, true },
 };
 
-const std::vector<TShippedArea> Areas = {
-    { "mm²,1", Metric, false },
-    { "cm²,100", Metric, false },
-    { "dm²,10000", Metric, false },
-    { "m²,1000000", Metric, true },
-    { "a,100000000", Metric, false },
-    { "ha,10000000000", Metric, true },
-    { "km²,1000000000000", Metric, false },
-    { "in²,645.16", Imperial, false },
-    { "ft²,92903.04", Imperial, true },
-    { "yd²,836127.36", Imperial, false },
-    { "ac,4046856422.4", Imperial, true },
-    // 640 ac, and exactly the square of the statute mile, 1609344 mm.
-    { "mi²,2589988110336", Imperial, false },
-};
-
 std::string_view NameOf(std::string_view Line)
 {
     return Line.substr(0, Line.find(','));
@@ -61,21 +45,37 @@ const TShippedUnit *FindLengthUnit(std::string_view Name)
 
 const std::vector<TShippedArea> &AreaUnits()
 {
+    // Built on first use: a program that never shows an area does not pay for the table.
+    static const std::vector<TShippedArea> Areas = {
+        { "mm²,1", Metric, false },
+        { "cm²,100", Metric, false },
+        { "dm²,10000", Metric, false },
+        { "m²,1000000", Metric, true },
+        { "a,100000000", Metric, false },
+        { "ha,10000000000", Metric, true },
+        { "km²,1000000000000", Metric, false },
+        { "in²,645.16", Imperial, false },
+        { "ft²,92903.04", Imperial, true },
+        { "yd²,836127.36", Imperial, false },
+        { "ac,4046856422.4", Imperial, true },
+        // 640 ac, and exactly the square of the statute mile, 1609344 mm.
+        { "mi²,2589988110336", Imperial, false },
+    };
     return Areas;
 }
 
 std::vector<std::string> AreaUnitLines()
 {
     std::vector<std::string> Lines;
-    Lines.reserve(Areas.size());
-    for (const TShippedArea &Row : Areas)
+    Lines.reserve(AreaUnits().size());
+    for (const TShippedArea &Row : AreaUnits())
         Lines.emplace_back(Row.Line);
     return Lines;
 }
 
 const TShippedArea *FindAreaUnit(std::string_view Name)
 {
-    for (const TShippedArea &Row : Areas)
+    for (const TShippedArea &Row : AreaUnits())
         if (NameOf(Row.Line) == Name)
             return &Row;
     return nullptr;

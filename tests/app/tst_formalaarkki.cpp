@@ -323,6 +323,11 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), Next);
         }
         QVERIFY(In("EditArkkiAla")->isReadOnly());
+        // Enter selects the whole text, in a result too, for copying.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(In("EditArkkiAla")->selectedText(), QStringLiteral("249480"));
+        QVERIFY(Window()->isVisible());
 
         // Access letters: those of the main window for the same meaning.
         const std::pair<Qt::Key, const char *> Letters[] = {
