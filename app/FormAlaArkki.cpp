@@ -302,6 +302,14 @@ void TFormAlaArkki::changeEvent(QEvent *Event)
     QDialog::changeEvent(Event);
 }
 
+void TFormAlaArkki::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    // Without a window manager nobody else gives the new window the keyboard; the command's
+    // own request comes before the window is on the screen.
+    activateWindow();
+}
+
 void TFormAlaArkki::hideEvent(QHideEvent *Event)
 {
     QDialog::hideEvent(Event);

@@ -36,6 +36,7 @@ public:
 
 protected:
     void changeEvent(QEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
     // Enter selects the whole text of the field the cursor is in, as in the main window.
     void keyPressEvent(QKeyEvent *Event) override;
