@@ -94,9 +94,13 @@ void TFormAlaArkki::BuildControls()
         auto *Combo = new TUnitComboBox(this);
         Combo->setObjectName(QLatin1String(Name));
         // Qt names a combo box by its value on Linux; screen readers read the name of its
-        // edit, where the focus lands for them.
+        // edit, where the focus lands for them, and take its label from the label whose buddy
+        // it is: an unseen one says which area's unit it holds, as in the main window.
         Combo->setAccessibleName(Spoken);
         Combo->lineEdit()->setAccessibleName(Spoken);
+        auto *Caption = new QLabel(Spoken, this);
+        Caption->setBuddy(Combo);
+        Caption->setVisible(false);
         return Combo;
     };
     const auto NewResult = [this](const char *Name, const QString &Spoken) {
