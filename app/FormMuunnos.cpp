@@ -4,6 +4,7 @@
 #include "DialogMittakaava.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "FormAlaArkki.h"
 #include "ScaleWords.h"
 #include "UnitTables.h"
 #include "ui_FormMuunnos.h"
@@ -108,6 +109,7 @@ void TFormMuunnos::BindHandlers()
                            ui->N1500001, ui->N11000001, ui->N12500001 })
         Bind(Item, &TFormMuunnos::GT1Click);
     Bind(ui->Laskemittakaava1, &TFormMuunnos::Laskemittakaava1Click);
+    Bind(ui->Pintaalajaarkki1, &TFormMuunnos::Pintaalajaarkki1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
@@ -153,8 +155,10 @@ void TFormMuunnos::EditKartallaChange(QObject *Sender)
     if (Sender == ui->EditKartalla && !ui->EditKartalla->BeingTyped())
         return;
     // First, so that a recalculation that fails leaves the line right.
-    if (Sender == ui->EditMittak)
+    if (Sender == ui->EditMittak) {
         ShowSanoin();
+        FollowScale();
+    }
     CalcLuonnossa();
 }
 
@@ -168,6 +172,8 @@ void TFormMuunnos::CBKartallaYksChange(QObject *Sender)
 {
     if (Sender == ui->CBKartallaYks)
         ShowSanoin();
+    else
+        FollowScale();
     CalcLuonnossa();
     // The user's command: its result is seen even where the threshold held it back. Without
     // a unit on both sides there is no result, and the field keeps its text.
@@ -197,6 +203,7 @@ void TFormMuunnos::GT1Click(QObject *Sender)
     ui->EditMittak->SetValue(Sender->property("Tag").toInt());
     // A preset already in force is held back by the threshold; the field still shows it.
     ui->EditMittak->ShowValue();
+    FollowScale();
 }
 
 void TFormMuunnos::Tietoja1Click(QObject *)
@@ -224,6 +231,25 @@ void TFormMuunnos::Laskemittakaava1Click(QObject *)
     // The scale writes nothing when it is within the threshold of the one in force, while
     // the units or the map distance may still have changed.
     CalcLuonnossa();
+    FollowScale();
+}
+
+void TFormMuunnos::FollowScale()
+{
+    if (FAlaArkki)
+        FAlaArkki->SetScale(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit());
+}
+
+void TFormMuunnos::Pintaalajaarkki1Click(QObject *)
+{
+    if (!FAlaArkki)
+        FAlaArkki = new TFormAlaArkki(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit(),
+                                      this);
+    else
+        FollowScale();
+    FAlaArkki->show();
+    FAlaArkki->raise();
+    FAlaArkki->activateWindow();
 }
 
 void TFormMuunnos::SeparatorChanged()
@@ -245,6 +271,7 @@ void TFormMuunnos::SeparatorChanged()
                 != std::bit_cast<std::uint64_t>(Fields[I]->Value());
     };
     ShowSanoin();
+    FollowScale();
     if (Changed(0) || Changed(1))
         CalcLuonnossa();
     else if (Changed(2))

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLineEdit;
+class TFormAlaArkki;
 
 namespace Ui {
 class FormMuunnos;
@@ -47,6 +48,8 @@ public:
     void Tietoja1Click(QObject *Sender);
     // Opens the find-scale dialog; OK sets both units and the map distance, then the scale.
     void Laskemittakaava1Click(QObject *Sender);
+    // Opens the window of areas and sheets, built on first use, or brings it to the front.
+    void Pintaalajaarkki1Click(QObject *Sender);
 
 protected:
     // Refused while a modal box or dialog is open: the box would be left alone on the screen,
@@ -65,6 +68,8 @@ private:
     void SeparatorChanged();
     // The scale in words below the fields, for the scale and the map unit in force.
     void ShowSanoin();
+    // Tells the window of areas and sheets, if it is open, the scale and the nature unit.
+    void FollowScale();
 
     // The selection of the field whose focus went to the menu bar, given back on its return.
     struct TKeptSelection
@@ -79,4 +84,6 @@ private:
     const std::unique_ptr<Ui::FormMuunnos> ui;
     // The unit table both selectors offer; the millimetre is the base unit.
     TUnits UnitsMitat;
+    // Built on first use; the window owns it as its parent.
+    QPointer<TFormAlaArkki> FAlaArkki;
 };

@@ -114,6 +114,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>Laske &amp;mittakaava...</source>
         <translation>Find &amp;scale...</translation>
     </message>
+    <message>
+        <source>&amp;Pinta-ala ja arkki...</source>
+        <translation>&amp;Area and sheet...</translation>
+    </message>
 </context>
 <context>
     <name>TDialogMittakaava</name>
@@ -160,6 +164,105 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     <message>
         <source>Mittakaava on lukualueen ulkopuolella</source>
         <translation>The scale is out of range</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAlaArkki</name>
+    <message>
+        <source>Pinta-ala ja arkki</source>
+        <translation>Area and sheet</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Pinta-ala kartalla</source>
+        <translation>Area on the map</translation>
+    </message>
+    <message>
+        <source>Pinta-ala kartalla, yksikkö</source>
+        <translation>Area on the map, unit</translation>
+    </message>
+    <message>
+        <source>Pinta-ala luonnossa</source>
+        <translation>Area in nature</translation>
+    </message>
+    <message>
+        <source>Pinta-ala luonnossa, yksikkö</source>
+        <translation>Area in nature, unit</translation>
+    </message>
+    <message>
+        <source>Pinta-ala sanoin</source>
+        <translation>Area in words</translation>
+    </message>
+    <message>
+        <source>Arkki</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Vaakasuunta</source>
+        <translation>&amp;Landscape</translation>
+    </message>
+    <message>
+        <source>Reunus millimetreinä</source>
+        <translation>Margin in millimetres</translation>
+    </message>
+    <message>
+        <source>Arkin leveys luonnossa</source>
+        <translation>Sheet width in nature</translation>
+    </message>
+    <message>
+        <source>Arkin korkeus luonnossa</source>
+        <translation>Sheet height in nature</translation>
+    </message>
+    <message>
+        <source>Arkin pinta-ala luonnossa</source>
+        <translation>Sheet area in nature</translation>
+    </message>
+    <message>
+        <source>&amp;Kartalla:</source>
+        <translation>On the &amp;map:</translation>
+    </message>
+    <message>
+        <source>&amp;Luonnossa:</source>
+        <translation>In &amp;nature:</translation>
+    </message>
+    <message>
+        <source>&amp;Arkki:</source>
+        <translation>&amp;Sheet:</translation>
+    </message>
+    <message>
+        <source>&amp;Reunus (mm):</source>
+        <translation>Ma&amp;rgin (mm):</translation>
+    </message>
+    <message>
+        <source>L&amp;eveys:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>K&amp;orkeus:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Pinta-ala:</source>
+        <translation>&amp;Area:</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Unknown unit</translation>
+    </message>
+    <message>
+        <source>Reunus on negatiivinen</source>
+        <translation>The margin is negative</translation>
+    </message>
+    <message>
+        <source>Reunukset eivät jätä arkille tulostettavaa aluetta</source>
+        <translation>The margins leave nothing printable on the sheet</translation>
+    </message>
+    <message>
+        <source>Koko on lukualueen ulkopuolella</source>
+        <translation>The size is out of range</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,10 @@ Flaggor:
         <source>Laske &amp;mittakaava...</source>
         <translation>Beräkna &amp;skala...</translation>
     </message>
+    <message>
+        <source>&amp;Pinta-ala ja arkki...</source>
+        <translation>&amp;Areal och ark...</translation>
+    </message>
 </context>
 <context>
     <name>TDialogMittakaava</name>
@@ -160,6 +164,105 @@ Flaggor:
     <message>
         <source>Mittakaava on lukualueen ulkopuolella</source>
         <translation>Skalan ligger utanför talområdet</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAlaArkki</name>
+    <message>
+        <source>Pinta-ala ja arkki</source>
+        <translation>Areal och ark</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Pinta-ala kartalla</source>
+        <translation>Areal på kartan</translation>
+    </message>
+    <message>
+        <source>Pinta-ala kartalla, yksikkö</source>
+        <translation>Areal på kartan, enhet</translation>
+    </message>
+    <message>
+        <source>Pinta-ala luonnossa</source>
+        <translation>Areal i naturen</translation>
+    </message>
+    <message>
+        <source>Pinta-ala luonnossa, yksikkö</source>
+        <translation>Areal i naturen, enhet</translation>
+    </message>
+    <message>
+        <source>Pinta-ala sanoin</source>
+        <translation>Arealen i ord</translation>
+    </message>
+    <message>
+        <source>Arkki</source>
+        <translation>Ark</translation>
+    </message>
+    <message>
+        <source>&amp;Vaakasuunta</source>
+        <translation>&amp;Liggande</translation>
+    </message>
+    <message>
+        <source>Reunus millimetreinä</source>
+        <translation>Marginal i millimeter</translation>
+    </message>
+    <message>
+        <source>Arkin leveys luonnossa</source>
+        <translation>Arkets bredd i naturen</translation>
+    </message>
+    <message>
+        <source>Arkin korkeus luonnossa</source>
+        <translation>Arkets höjd i naturen</translation>
+    </message>
+    <message>
+        <source>Arkin pinta-ala luonnossa</source>
+        <translation>Arkets areal i naturen</translation>
+    </message>
+    <message>
+        <source>&amp;Kartalla:</source>
+        <translation>På &amp;kartan:</translation>
+    </message>
+    <message>
+        <source>&amp;Luonnossa:</source>
+        <translation>I &amp;naturen:</translation>
+    </message>
+    <message>
+        <source>&amp;Arkki:</source>
+        <translation>&amp;Ark:</translation>
+    </message>
+    <message>
+        <source>&amp;Reunus (mm):</source>
+        <translation>&amp;Marginal (mm):</translation>
+    </message>
+    <message>
+        <source>L&amp;eveys:</source>
+        <translation>&amp;Bredd:</translation>
+    </message>
+    <message>
+        <source>K&amp;orkeus:</source>
+        <translation>&amp;Höjd:</translation>
+    </message>
+    <message>
+        <source>&amp;Pinta-ala:</source>
+        <translation>Ar&amp;eal:</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Okänd enhet</translation>
+    </message>
+    <message>
+        <source>Reunus on negatiivinen</source>
+        <translation>Marginalen är negativ</translation>
+    </message>
+    <message>
+        <source>Reunukset eivät jätä arkille tulostettavaa aluetta</source>
+        <translation>Marginalerna lämnar inget utskrivbart område på arket</translation>
+    </message>
+    <message>
+        <source>Koko on lukualueen ulkopuolella</source>
+        <translation>Storleken ligger utanför talområdet</translation>
     </message>
 </context>
 <context>

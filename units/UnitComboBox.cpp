@@ -77,7 +77,11 @@ void TUnitComboBox::UpdateItems()
 int TUnitComboBox::FindUnit(const QString &Name) const
 {
     // MatchFixedString: whole text, letter case ignored; the first of duplicates wins.
-    return findText(Name, Qt::MatchFixedString);
+    const int Index = findText(Name, Qt::MatchFixedString);
+    if (Index >= 0 || !FWrittenForms)
+        return Index;
+    const std::string Written = FWrittenForms(Name.toStdString());
+    return Written.empty() ? -1 : findText(QString::fromStdString(Written), Qt::MatchFixedString);
 }
 
 const TOneUnit *TUnitComboBox::SelectedUnit() const

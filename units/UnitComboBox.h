@@ -5,6 +5,9 @@
 #include "Units.h"
 
 #include <QComboBox>
+#include <functional>
+#include <string>
+#include <string_view>
 
 class TUnitComboBox : public QComboBox
 {
@@ -19,6 +22,12 @@ public:
     // list after it has been rebuilt shows the new units and keeps the selection by name.
     TUnits *Units() const { return FUnits; }
     virtual void SetUnits(TUnits *List);
+
+    // Other spellings of the units' names: where no item is named like a text, the name the
+    // function gives for it (empty for none) is looked up instead, again ignoring letter case.
+    // The area selectors find "cm²" from "cm2" this way (AreaUnitForWritten).
+    using TWrittenForms = std::function<std::string(std::string_view)>;
+    void SetWrittenForms(TWrittenForms Forms) { FWrittenForms = std::move(Forms); }
 
     // Refills the items from the bound list, leaving the text empty and nothing selected.
     // Each item keeps its own copy of its unit, so a rebuild of the list, which frees the
@@ -51,12 +60,14 @@ protected:
     void wheelEvent(QWheelEvent *Event) override;
 
 private:
-    // The index of the first item named Name, ignoring letter case; -1 for none.
+    // The index of the first item named Name, ignoring letter case, or else of the first one
+    // named as the written forms spell Name; -1 for none.
     int FindUnit(const QString &Name) const;
     void TextEdited();
     void Change();
 
     // Each item carries a copy of its unit (TItemUnit) as its data.
     TUnits *FUnits = nullptr;
+    TWrittenForms FWrittenForms;
     TNotifyEvent FOnChange;
 };

@@ -27,3 +27,29 @@ std::vector<std::string> LengthUnitLines();
 
 // The row of the shipped length unit named Name (exactly, as the table spells it), or none.
 const TShippedUnit *FindLengthUnit(std::string_view Name);
+
+// Areas, as definition lines in square millimetres, with what the area in words needs to know.
+struct TShippedArea
+{
+    std::string_view Line; // "name,factor" in square millimetres
+    TUnitSystem System; // metric or imperial
+    // A unit the area in words may give the nature side in (ha and m², ac and ft²).
+    bool SpokenInWords;
+};
+
+// mm², cm², dm², m², a, ha, km², then in², ft², yd², ac (the international acre,
+// 4 046.856 422 4 m²) and mi² (640 ac). The names are written with "²" (UTF-8).
+const std::vector<TShippedArea> &AreaUnits();
+
+// The lines of AreaUnits(), for TUnits::SetItems.
+std::vector<std::string> AreaUnitLines();
+
+// The row of the shipped area unit named Name (exactly, as the table spells it), or none.
+const TShippedArea *FindAreaUnit(std::string_view Name);
+
+// The name of the area unit a typed text means when it spells it without "²": "2" or "^2"
+// after a length ("cm2", "m^2"), or "sq" before one ("sq ft", "sq. mi", "sqm"), letter case
+// ignored and blanks around the text skipped. Empty for any other text, the table's own
+// names included (those a selector finds by themselves).
+//   "cm2" -> "cm²";  "KM2" -> "km²";  "sq ft" -> "ft²";  "sq mi" -> "mi²";  "ha" -> ""
+std::string AreaUnitForWritten(std::string_view Typed);

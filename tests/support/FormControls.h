@@ -48,5 +48,6 @@ public:
     QAction *const N11000001 = Control<QAction>(*this, "N11000001");
     QAction *const N12500001 = Control<QAction>(*this, "N12500001");
     QAction *const Laskemittakaava1 = Control<QAction>(*this, "Laskemittakaava1");
+    QAction *const Pintaalajaarkki1 = Control<QAction>(*this, "Pintaalajaarkki1");
     QAction *const Tietoja1 = Control<QAction>(*this, "Tietoja1");
 };

@@ -171,6 +171,67 @@ TEST(ShippedTable, LengthsInOrderWithTheirSystems)
     EXPECT_FALSE(FindLengthUnit("FT")); // as the table spells it
 }
 
+TEST(ShippedTable, AreasInOrderAsSquaresOfTheLengths)
+{
+    TUnits Units;
+    Units.SetItems(AreaUnitLines());
+    std::vector<std::string> Names;
+    for (const TUnits::TEntry &Entry : Units.Units())
+        Names.push_back(Entry.Name);
+    EXPECT_EQ(Names,
+              (std::vector<std::string>{ "mm²", "cm²", "dm²", "m²", "a", "ha", "km²", "in²", "ft²",
+                                         "yd²", "ac", "mi²" }));
+    // Each squared unit is the square of its length; the acre is 4840 yd², the square mile
+    // 640 ac; a is 100 m², ha 100 a.
+    TUnits Lengths;
+    Lengths.SetItems(LengthUnitLines());
+    const auto Length = [&](std::size_t Index) { return Lengths.Units()[Index].Unit->Factor; };
+    const auto Area = [&](std::size_t Index) { return Units.Units()[Index].Unit->Factor; };
+    const std::pair<std::size_t, std::size_t> Squares[] = { { 0, 0 }, { 1, 1 }, { 2, 2 },
+                                                            { 3, 3 }, { 6, 4 }, { 7, 5 },
+                                                            { 8, 6 }, { 9, 7 }, { 11, 8 } };
+    for (const auto &[AreaIndex, LengthIndex] : Squares)
+        // The table writes the exact decimal square, the product rounds twice.
+        EXPECT_DOUBLE_EQ(Area(AreaIndex), Length(LengthIndex) * Length(LengthIndex))
+                << Names[AreaIndex];
+    EXPECT_EQ(Area(10), 4840 * Area(9));
+    EXPECT_EQ(Area(11), 640 * Area(10));
+    EXPECT_EQ(Area(4), 100 * Area(3));
+    EXPECT_EQ(Area(5), 100 * Area(4));
+    ASSERT_TRUE(FindAreaUnit("ac"));
+    EXPECT_EQ(FindAreaUnit("ac")->System, TUnitSystem::Imperial);
+    EXPECT_FALSE(FindAreaUnit("cm2")); // as the table spells it
+}
+
+TEST(ShippedTable, AreasTypedWithoutTheSquareSign)
+{
+    const std::pair<const char *, const char *> Cases[] = {
+        { "cm2", "cm²" },
+        { "m2", "m²" },
+        { "km2", "km²" },
+        { "sq ft", "ft²" },
+        { "sq mi", "mi²" },
+        { "SQ. MI", "mi²" },
+        { "sqm", "m²" },
+        { " Km^2 ", "km²" },
+        { "in2", "in²" },
+        { "sq inch", "in²" },
+        { "yd2", "yd²" },
+        { "mm2", "mm²" },
+        // Not areas of the table, or already its own names.
+        { "ha", "" },
+        { "cm²", "" },
+        { "a2", "" },
+        { "sq", "" },
+        { "2", "" },
+        { "", "" },
+        { "cm3", "" },
+        { "sq ha", "" },
+    };
+    for (const auto &[Typed, Name] : Cases)
+        EXPECT_EQ(AreaUnitForWritten(Typed), Name) << "[" << Typed << "]";
+}
+
 // ---- The list --------------------------------------------------------------------------------
 
 const std::vector<std::string> kShipped = { "mm,1",   "cm,10",      "dm,100",

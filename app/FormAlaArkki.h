@@ -1,0 +1,74 @@
+// Areas and map sheets at the main window's scale: a map area and the same area in nature,
+// each with its unit, the area in words, and what the printable part of a paper sheet covers.
+// Not modal: the main window tells it its scale and nature unit whenever they change.
+#pragma once
+
+#include "Units.h"
+
+#include <QDialog>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class TEditDouble;
+class TUnitComboBox;
+
+class TFormAlaArkki : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Starts with 1 cm² on the map, nature in ha, an A4 sheet upright without margins, at
+    // 1:Scale with sheet sizes in NatureUnit (copied; none while the main window's names none).
+    TFormAlaArkki(double Scale, const TOneUnit *NatureUnit, QWidget *Parent = nullptr);
+
+    // The main window's scale and nature unit: the scale line, the area in words and the
+    // sheet follow, and the nature area is recomputed from the map area. A recalculation that
+    // fails is reported here, so that the main window's own handling carries on.
+    void SetScale(double Scale, const TOneUnit *NatureUnit);
+
+    // Nature area from the map area, the scale and both area units; and back, except at a
+    // scale of 0, where every map area is 0 in nature. Neither while a unit names nothing.
+    void CalcAlaLuonnossa();
+    void CalcAlaKartalla();
+
+protected:
+    void changeEvent(QEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
+    void hideEvent(QHideEvent *Event) override;
+    // Enter selects the whole text of the field the cursor is in, as in the main window.
+    void keyPressEvent(QKeyEvent *Event) override;
+
+private:
+    void BuildControls();
+    void AreaUnitChange(QObject *Sender);
+    bool CanRecalculate() const;
+    void ShowMittakaava();
+    void ShowSanoin();
+    void ShowArkki();
+
+    // The area table both selectors offer; the square millimetre is the base unit. Declared
+    // before the controls use it.
+    TUnits UnitsAlat;
+    double FScale = 0;
+    std::optional<TOneUnit> FNatureUnit;
+
+    QLabel *LabelMittakaava;
+    TEditDouble *EditAlaKartalla;
+    TUnitComboBox *CBAlaKartallaYks;
+    TEditDouble *EditAlaLuonnossa;
+    TUnitComboBox *CBAlaLuonnossaYks;
+    QLabel *LabelSanoin;
+    QComboBox *CBArkki;
+    QCheckBox *CheckVaaka;
+    TEditDouble *EditReunus;
+    QLineEdit *EditLeveys;
+    QLineEdit *EditKorkeus;
+    QLineEdit *EditArkkiAla;
+    QLabel *LabelLeveysYks;
+    QLabel *LabelKorkeusYks;
+    QLabel *LabelArkkiAlaYks;
+    QLabel *LabelArkkiTila;
+};

@@ -1,0 +1,241 @@
+// Areas at a scale, the area in words and sheet coverage, with the shipped tables.
+#include "AreaScale.h"
+#include "DoubleSt.h"
+#include "FloatMath.h"
+#include "Sheets.h"
+#include "UnitTables.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const TOneUnit &Unit(const TUnits &Units, const std::string &Name)
+{
+    for (const TUnits::TEntry &Entry : Units.Units())
+        if (Entry.Name == Name)
+            return *Entry.Unit;
+    throw std::invalid_argument("no unit " + Name);
+}
+
+class Tables : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        Areas.SetItems(AreaUnitLines());
+        Lengths.SetItems(LengthUnitLines());
+    }
+    void TearDown() override { SetDecimalSeparator('.'); }
+
+    TUnits Areas, Lengths;
+};
+
+// ---- Area at a scale -------------------------------------------------------------------------
+
+struct AreaCase
+{
+    const char *Name;
+    double Scale;
+    const char *MapUnit;
+    double Map;
+    const char *NatureUnit;
+    const char *Nature; // as written
+};
+
+std::ostream &operator<<(std::ostream &Out, const AreaCase &Case)
+{
+    return Out << Case.Name;
+}
+
+class AreaAtScaleTest : public Tables, public ::testing::WithParamInterface<AreaCase>
+{
+};
+
+TEST_P(AreaAtScaleTest, BothWays)
+{
+    const AreaCase &Case = GetParam();
+    const TOneUnit &MapUnit = Unit(Areas, Case.MapUnit);
+    const TOneUnit &NatureUnit = Unit(Areas, Case.NatureUnit);
+    const double Nature = NatureUnit.FromBase(NatureAreaAt(MapUnit.ToBase(Case.Map), Case.Scale));
+    EXPECT_EQ(DoubleToStr(Nature), Case.Nature);
+    const double Back = MapUnit.FromBase(MapAreaAt(NatureUnit.ToBase(Nature), Case.Scale));
+    EXPECT_EQ(DoubleToStr(Back), DoubleToStr(Case.Map));
+}
+
+const AreaCase kAreaCases[] = {
+    { "StartValues", 200000, "cm²", 1, "ha", "400" },
+    { "Forest", 20000, "cm²", 1, "ha", "4" },
+    { "Quadrangle", 24000, "in²", 1, "ac", "91.8273645546373" },
+    { "SquareMile", 63360, "in²", 1, "mi²", "1" },
+    { "ArbitraryUnits", 10000, "mm²", 250, "a", "250" },
+    { "NegativeScaleSquaresAway", -1000, "m²", 1, "km²", "1" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Areas, AreaAtScaleTest, ::testing::ValuesIn(kAreaCases),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(AreaAtScale, ErrorsOfTheArithmetic)
+{
+    // 1e200² is beyond doubles, though the extended square is not.
+    EXPECT_THROW(NatureAreaAt(1, 1e200), EOverflow);
+    EXPECT_THROW(MapAreaAt(1e300, 1e-10), EOverflow);
+    EXPECT_THROW(MapAreaAt(5, 0), EZeroDivide);
+    EXPECT_THROW(MapAreaAt(0, 0), EInvalidOp);
+    EXPECT_EQ(NatureAreaAt(0, 1e200), 0);
+}
+
+// ---- The area in words -----------------------------------------------------------------------
+
+struct WordsCase
+{
+    const char *Name;
+    double Scale;
+    const char *MapUnit;
+    const char *Words;
+};
+
+std::ostream &operator<<(std::ostream &Out, const WordsCase &Case)
+{
+    return Out << Case.Name;
+}
+
+class AreaInWordsTest : public Tables, public ::testing::WithParamInterface<WordsCase>
+{
+};
+
+TEST_P(AreaInWordsTest, Line)
+{
+    const WordsCase &Case = GetParam();
+    EXPECT_EQ(AreaInWords(Case.Scale, &Unit(Areas, Case.MapUnit), Areas), Case.Words);
+}
+
+const WordsCase kWordsCases[] = {
+    { "At20000", 20000, "cm²", "1 cm² = 4 ha" },
+    { "At10000", 10000, "cm²", "1 cm² = 1 ha" },
+    { "At50000", 50000, "cm²", "1 cm² = 25 ha" },
+    // 0.25 ha: below 1 ha, so in m².
+    { "At5000BelowOneHectare", 5000, "cm²", "1 cm² = 2500 m²" },
+    { "InchAt24000", 24000, "in²", "1 in² = 91.8273645546373 ac" },
+    { "InchAt20000", 20000, "in²", "1 in² = 63.7690031629426 ac" },
+    // 1 ac is 6272640 in², 2504.52...²: 2504.5² is just short of it and stays in ft².
+    { "InchJustBelowOneAcre", 2504.5, "in²", "1 in² = 43559.1684027778 ft²" },
+    { "InchJustAboveOneAcre", 2504.6, "in²", "1 in² = 1.00006076548311 ac" },
+    { "FootAt1000", 1000, "ft²", "1 ft² = 22.9568411386593 ac" },
+    { "FullSize", 1, "cm²", "1 cm² = 0.0001 m²" },
+    { "LargeMetricUnitStaysInHectares", 10, "km²", "1 km² = 10000 ha" },
+    { "ImperialNatureUnitOnTheMap", 1, "mi²", "1 mi² = 640 ac" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Words, AreaInWordsTest, ::testing::ValuesIn(kWordsCases),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(Tables, AreaInWordsEdges)
+{
+    EXPECT_EQ(AreaInWords(20000, nullptr, Areas), "");
+    // Beyond the range of doubles: nothing, never "INF".
+    EXPECT_EQ(AreaInWords(1e200, &Unit(Areas, "cm²"), Areas), "");
+    // A unit outside the table is answered in itself.
+    const TOneUnit Pace("pace2,2");
+    EXPECT_EQ(AreaInWords(10, &Pace, Areas), "1 pace2 = 100 pace2");
+    SetDecimalSeparator(',');
+    EXPECT_EQ(AreaInWords(5000, &Unit(Areas, "mm²"), Areas), "1 mm² = 25 m²");
+    EXPECT_EQ(AreaInWords(24000, &Unit(Areas, "in²"), Areas), "1 in² = 91,8273645546373 ac");
+}
+
+// ---- Sheets ----------------------------------------------------------------------------------
+
+const TPaperSize &Paper(std::string_view Name)
+{
+    for (const TPaperSize &Size : PaperSizes())
+        if (Size.Name == Name)
+            return Size;
+    throw std::invalid_argument("no paper");
+}
+
+TEST(PaperSizes, IsoAndUsSizes)
+{
+    std::vector<std::string> Names;
+    for (const TPaperSize &Size : PaperSizes())
+        Names.emplace_back(Size.Name);
+    EXPECT_EQ(Names,
+              (std::vector<std::string>{ "A5", "A4", "A3", "A2", "A1", "A0", "Letter", "Legal",
+                                         "Tabloid" }));
+    EXPECT_EQ(Paper("A5").Width, 148);
+    EXPECT_EQ(Paper("A0").Width, 841);
+    EXPECT_EQ(Paper("A0").Height, 1189);
+    EXPECT_DOUBLE_EQ(Paper("Legal").Height, 14 * 25.4);
+    EXPECT_DOUBLE_EQ(Paper("Tabloid").Width, 11 * 25.4);
+}
+
+struct SheetCase
+{
+    const char *Name;
+    const char *Paper;
+    bool Landscape;
+    double Margin;
+    double Scale;
+    const char *LengthUnit;
+    const char *AreaUnit;
+    TSheetCover::TProblem Problem;
+    const char *Width, *Height, *Area; // as written
+};
+
+std::ostream &operator<<(std::ostream &Out, const SheetCase &Case)
+{
+    return Out << Case.Name;
+}
+
+class SheetCoverTest : public Tables, public ::testing::WithParamInterface<SheetCase>
+{
+};
+
+TEST_P(SheetCoverTest, Covers)
+{
+    const SheetCase &Case = GetParam();
+    const TSheetCover Cover =
+            SheetCover(Paper(Case.Paper), Case.Landscape, Case.Margin, Case.Scale,
+                       &Unit(Lengths, Case.LengthUnit), &Unit(Areas, Case.AreaUnit));
+    EXPECT_EQ(Cover.Problem, Case.Problem);
+    EXPECT_EQ(DoubleToStr(Cover.Width), Case.Width);
+    EXPECT_EQ(DoubleToStr(Cover.Height), Case.Height);
+    EXPECT_EQ(DoubleToStr(Cover.Area), Case.Area);
+}
+
+using enum TSheetCover::TProblem;
+const double Inf = std::numeric_limits<double>::infinity();
+
+const SheetCase kSheetCases[] = {
+    { "A4At25000", "A4", false, 0, 25000, "km", "ha", None, "5.25", "7.425", "3898.125" },
+    // 374000000 ft² is 8585.858585... ac, a hair above the 15th digit's half-way point: no
+    // double lies between the two, and the one nearest is written ending in 8.
+    { "LetterAt24000", "Letter", false, 0, 24000, "ft", "ac", None, "17000", "22000",
+      "8585.85858585858" },
+    { "A4WithMargin", "A4", false, 10, 25000, "km", "ha", None, "4.75", "6.925", "3289.375" },
+    { "A4Landscape", "A4", true, 0, 25000, "km", "km²", None, "7.425", "5.25", "38.98125" },
+    { "TabloidLandscape", "Tabloid", true, 0, 1, "inch", "ac", None, "17", "11",
+      "2.98120089786756E-5" },
+    // Half the width: nothing left across, though something down.
+    { "MarginTakesTheWidth", "A4", false, 105, 25000, "km", "ha", NothingPrintable, "0", "0", "0" },
+    { "MarginJustLeavesSome", "A4", false, 104.5, 1, "mm", "mm²", None, "1", "88", "88" },
+    { "MarginBeyondThePaper", "A0", false, 1000, 25000, "km", "ha", NothingPrintable, "0", "0",
+      "0" },
+    { "InfiniteMargin", "A0", false, Inf, 25000, "km", "ha", NothingPrintable, "0", "0", "0" },
+    { "NegativeMargin", "A4", false, -1, 25000, "km", "ha", NegativeMargin, "0", "0", "0" },
+    { "AreaBeyondDoubles", "A4", false, 0, 1e160, "km", "mm²", OutOfRange, "0", "0", "0" },
+    { "InfiniteScale", "A4", false, 0, Inf, "km", "ha", OutOfRange, "0", "0", "0" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetCoverTest, ::testing::ValuesIn(kSheetCases),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(Tables, SheetWithoutUnit)
+{
+    EXPECT_EQ(SheetCover(Paper("A4"), false, 0, 1, nullptr, &Unit(Areas, "ha")).Problem, NoUnit);
+    EXPECT_EQ(SheetCover(Paper("A4"), false, 0, 1, &Unit(Lengths, "m"), nullptr).Problem, NoUnit);
+}
+
+} // namespace
