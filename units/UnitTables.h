@@ -2,6 +2,8 @@
 // words needs to know of each unit. The one place the units and their factors are written.
 #pragma once
 
+#include "PrintedScale.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,3 +29,16 @@ std::vector<std::string> LengthUnitLines();
 
 // The row of the shipped length unit named Name (exactly, as the table spells it), or none.
 const TShippedUnit *FindLengthUnit(std::string_view Name);
+
+// Every word a person writes for a length of the shipped table: each table name and its
+// written forms in Finnish, Swedish and English, singular and plural ("inch", "inches", "in",
+// "tuuma", "tum"; "nautical mile", "meripeninkulma", "sjömil", "NM"; "metri", "metriä"), folded
+// as FoldCase folds them, with the length in millimetres; and the Scandinavian mile of 10 km
+// ("mil", "peninkulma"), which the table does not offer. The words the printed-scale reader
+// takes.
+const std::vector<TLengthWord> &LengthWords();
+
+// The name of the shipped unit Text stands for: a table name or a written form, letter case
+// and the blanks around it ignored; empty for none, and for the Scandinavian mile.
+//   "Inches" -> "inch";  " NM " -> "nmi";  "metriä" -> "m";  "KM" -> "km";  "mil" -> ""
+std::string_view LengthUnitFor(std::string_view Text);
