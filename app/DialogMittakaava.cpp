@@ -3,6 +3,8 @@
 #include "DoubleSt.h"
 #include "EditDouble.h"
 #include "FloatMath.h"
+#include "Language.h"
+#include "PrintedScale.h"
 #include "UnitComboBox.h"
 
 #include <QDialogButtonBox>
@@ -133,9 +135,13 @@ void TDialogMittakaava::Recalculate()
     }
     if (FProblem != TProblem::None)
         FScale = 0;
-    LabelMittakaava->setText(FProblem == TProblem::None ? QStringLiteral("1:")
-                                             + QString::fromStdString(DoubleToStr(FScale))
-                                                        : ProblemText());
+    // The scale as the window's language prints it: "1:25 000", "1:25,000".
+    LabelMittakaava->setText(
+            FProblem == TProblem::None ? QStringLiteral("1:")
+                            + QString::fromStdString(GroupDigits(
+                                    DoubleToStr(FScale), NumberLanguage(InstalledLanguage()),
+                                    DecimalSeparator()))
+                                       : ProblemText());
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(FProblem == TProblem::None);
 }
 

@@ -4,6 +4,8 @@
 #include "DialogMittakaava.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "Language.h"
+#include "PrintedScale.h"
 #include "ScaleWords.h"
 #include "UnitTables.h"
 #include "ui_FormMuunnos.h"
@@ -29,6 +31,10 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     // bound, so nothing is recalculated while the window is built: the stored values agree.
     // The window keeps the font the desktop gives the application.
     ui->setupUi(this);
+    // The scale as maps print it: a text that is not a number may still state a scale.
+    ui->EditMittak->SetTextReader([](const std::string &Text) {
+        return ReadPrintedScale(Text, DecimalSeparator(), LengthWords());
+    });
     BindHandlers();
 
     // Qt names a combo box by its value on Linux; screen readers read the name of its edit,
@@ -177,7 +183,8 @@ void TFormMuunnos::CBKartallaYksChange(QObject *Sender)
 void TFormMuunnos::ShowSanoin()
 {
     ui->LabelSanoin->setText(QString::fromStdString(
-            ScaleInWords(ui->EditMittak->Value(), ui->CBKartallaYks->SelectedUnit(), UnitsMitat)));
+            ScaleInWords(ui->EditMittak->Value(), ui->CBKartallaYks->SelectedUnit(), UnitsMitat,
+                         NumberLanguage(InstalledLanguage()))));
 }
 
 void TFormMuunnos::ButtonSelectAllClick(QObject *)

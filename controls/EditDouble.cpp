@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -87,7 +88,20 @@ TEditDouble::TEditDouble(QWidget *Parent) : QLineEdit(Parent)
 
 double TEditDouble::ParseText()
 {
-    FValue = StrToDouble(text().toStdString(), FValue);
+    const std::string Text = text().toStdString();
+    // Not read until it is: a number beyond the range of doubles raises the overflow error.
+    FTextRead = false;
+    // No text reads as NaN, so it marks a text that is not a number.
+    const double Number = StrToDouble(Text, std::numeric_limits<double>::quiet_NaN());
+    if (!std::isnan(Number)) {
+        FValue = Number;
+        FTextRead = true;
+    } else if (FTextReader) {
+        if (const std::optional<double> Read = FTextReader(Text)) {
+            FValue = *Read;
+            FTextRead = true;
+        }
+    }
     return FValue;
 }
 

@@ -4,6 +4,9 @@
 #include "Events.h"
 
 #include <QLineEdit>
+#include <functional>
+#include <optional>
+#include <string>
 
 class TEditDouble : public QLineEdit
 {
@@ -30,8 +33,17 @@ public:
     // True while the change the user made to the text (typing, pasting, undoing) is handled.
     bool BeingTyped() const { return FBeingTyped; }
 
-    // Reads the text; a text that is not a number leaves the value as it was.
+    // Reads the text; a text that is not a number leaves the value as it was, unless the text
+    // reader (below) reads it.
     virtual double ParseText();
+
+    // Reads a text that is not a number: its value, or none. A field without one reads
+    // numbers only; the scale field reads printed scales ("1:25 000") with one.
+    using TTextReader = std::function<std::optional<double>(const std::string &Text)>;
+    void SetTextReader(TTextReader Reader) { FTextReader = std::move(Reader); }
+
+    // Whether the last text read gave the value (a number, or the text reader's value).
+    bool TextRead() const { return FTextRead; }
 
     // Raised after every change of the text, typed or set, once the value is up to date.
     const TNotifyEvent &OnChange() const { return FOnChange; }
@@ -45,7 +57,9 @@ private:
     void WriteText(double V);
 
     TNotifyEvent FOnChange;
+    TTextReader FTextReader;
     double FValue = 0;
+    bool FTextRead = true;
     bool FEdited = false; // the coming change is the user's
     bool FBeingTyped = false;
 };

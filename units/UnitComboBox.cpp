@@ -1,6 +1,7 @@
 #include "UnitComboBox.h"
 
 #include "Application.h"
+#include "UnitTables.h"
 
 #include <QCompleter>
 #include <QLineEdit>
@@ -75,7 +76,14 @@ void TUnitComboBox::UpdateItems()
 int TUnitComboBox::FindUnit(const QString &Name) const
 {
     // MatchFixedString: whole text, letter case ignored; the first of duplicates wins.
-    return findText(Name, Qt::MatchFixedString);
+    const int Index = findText(Name, Qt::MatchFixedString);
+    if (Index >= 0)
+        return Index;
+    // A written form of a shipped unit ("inches", "NM", "metriä") stands for its table name.
+    const std::string_view Unit = LengthUnitFor(Name.toStdString());
+    return Unit.empty() ? -1
+                        : findText(QString::fromUtf8(Unit.data(), qsizetype(Unit.size())),
+                                   Qt::MatchFixedString);
 }
 
 const TOneUnit *TUnitComboBox::SelectedUnit() const

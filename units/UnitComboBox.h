@@ -40,8 +40,9 @@ public:
 
     // Raised when the user picks an item (after the text and the selection follow it) and at
     // every change the user types, never for changes made by the program. Typing selects the
-    // first unit named like the text, ignoring letter case, or none, and leaves the text as
-    // typed: "KM" selects km and still reads "KM".
+    // first unit named like the text, ignoring letter case, or the unit a written form names
+    // ("inches", " NM "), or none, and leaves the text as typed: "KM" selects km and still
+    // reads "KM".
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
 
@@ -51,7 +52,8 @@ protected:
     void wheelEvent(QWheelEvent *Event) override;
 
 private:
-    // The index of the first item named Name, ignoring letter case; -1 for none.
+    // The index of the first item named Name, ignoring letter case, or else of the item of the
+    // shipped unit Name is a written form of (LengthUnitFor); -1 for none.
     int FindUnit(const QString &Name) const;
     void TextEdited();
     void Change();

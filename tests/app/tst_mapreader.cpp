@@ -89,19 +89,22 @@ private slots:
 
         QTest::newRow("4 cm is 1 km")
                 << QStringList{} << QStringList{ "mapunit=cm", "map=4", "nature=1" }
-                << int(Qt::Key_Return) << "1:25000" << QStringList{ "25000", "4", "1" }
+                << int(Qt::Key_Return) << "1:25\u00A0000" << QStringList{ "25000", "4", "1" }
                 << QStringList{ "cm", "km" };
         QTest::newRow("Esc changes nothing")
                 << QStringList{} << QStringList{ "mapunit=cm", "map=4" } << int(Qt::Key_Escape)
-                << "1:50000" << QStringList{ "200000", "10", "2" } << QStringList{ "mm", "km" };
+                << "1:50\u00A0000" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
         QTest::newRow("prefilled as the window shows it")
-                << QStringList{ "map=20" } << QStringList{} << int(Qt::Key_Return) << "1:200000"
-                << QStringList{ "200000", "20", "4" } << QStringList{ "mm", "km" };
+                << QStringList{ "map=20" } << QStringList{} << int(Qt::Key_Return)
+                << "1:200\u00A0000" << QStringList{ "200000", "20", "4" }
+                << QStringList{ "mm", "km" };
         // Scale and map distance as before, only the units differ: the nature distance is
         // still recomputed.
         QTest::newRow("only the units change")
                 << QStringList{} << QStringList{ "mapunit=cm", "nature=20" } << int(Qt::Key_Return)
-                << "1:200000" << QStringList{ "200000", "10", "20" } << QStringList{ "cm", "km" };
+                << "1:200\u00A0000" << QStringList{ "200000", "10", "20" }
+                << QStringList{ "cm", "km" };
         // The old scale never meets the new map distance: 1e300 x 1e10 would overflow.
         QTest::newRow("old scale and new distance")
                 << QStringList{ "scale=1e300" } << QStringList{ "map=1e10", "nature=1" }
@@ -114,7 +117,7 @@ private slots:
         QTest::newRow("then completed in the dialog")
                 << QStringList{ "mapunit~i" }
                 << QStringList{ "mapunit~inch", "map=1", "natureunit=mi", "nature=1" }
-                << int(Qt::Key_Return) << "1:63360" << QStringList{ "63360", "1", "1" }
+                << int(Qt::Key_Return) << "1:63\u00A0360" << QStringList{ "63360", "1", "1" }
                 << QStringList{ "inch", "mi" };
         QTest::newRow("map distance 0")
                 << QStringList{} << QStringList{ "map=0" } << int(Qt::Key_Return)
@@ -179,7 +182,7 @@ private slots:
         QTest::newRow("scale 0") << '.' << QStringList{ "scale=0" } << "1 mm = 0 mm";
         QTest::newRow("map unit names nothing") << '.' << QStringList{ "mapunit~i" } << "";
         QTest::newRow("map unit named again")
-                << '.' << QStringList{ "mapunit~i", "mapunit~nmi" } << "1 nmi = 200000 nmi";
+                << '.' << QStringList{ "mapunit~i", "mapunit~nmi" } << "1 nmi = 200\u00A0000 nmi";
     }
     void scaleInWords()
     {

@@ -8,6 +8,7 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "FormDriver.h"
+#include "UnitTables.h"
 #include "WrittenText.h"
 
 #include <QApplication>
@@ -283,12 +284,18 @@ private:
             Values[I] = ShownValue(Fields[I]);
         }
         for (int I = 0; I < 2; ++I) {
-            // A selected unit is the one named like the text, ignoring letter case.
+            // A selected unit is the one named like the text, ignoring letter case, or else the
+            // one a written form of a unit names ("in", "metri").
             const TOneUnit *Unit = Units[I]->SelectedUnit();
             const QString Text = Units[I]->currentText();
-            const int Named = Units[I]->findText(Text, Qt::MatchFixedString);
-            if (Unit ? QString::fromStdString(Unit->Name).compare(Text, Qt::CaseInsensitive) != 0
-                     : Named >= 0)
+            QString Named;
+            if (Units[I]->findText(Text, Qt::MatchFixedString) >= 0)
+                Named = Text;
+            else if (const std::string_view Written = LengthUnitFor(Text.toStdString());
+                     !Written.empty())
+                Named = QString::fromUtf8(Written.data(), qsizetype(Written.size()));
+            if (Unit ? QString::fromStdString(Unit->Name).compare(Named, Qt::CaseInsensitive) != 0
+                     : !Named.isEmpty())
                 return QStringLiteral("%1 shows \"%2\" with %3 selected")
                         .arg(UnitNames[I], Text,
                              Unit ? QString::fromStdString(Unit->Name) : QStringLiteral("none"));
