@@ -22,6 +22,20 @@ namespace {
 
 const char *const Version = MITTAKAAVA_VERSION;
 
+// Runs the recalculation of Field; when an error ends it, Field keeps its old value and is
+// marked "not computed" until a recalculation writes it again, so that it is not taken for
+// the result of the values beside it. The error goes on to its box.
+template <typename TCompute>
+void Recalculating(TEditDouble *Field, TCompute Compute)
+{
+    try {
+        Compute();
+    } catch (...) {
+        Field->MarkNotComputed();
+        throw;
+    }
+}
+
 } // namespace
 
 TFormMuunnos::TFormMuunnos(QWidget *Parent)
@@ -134,9 +148,11 @@ void TFormMuunnos::CalcLuonnossa()
 {
     if (!CanRecalculate())
         return;
-    double Base = ui->CBKartallaYks->ToBase(ui->EditKartalla->Value());
-    Base = ToDouble(ExtMul(Base, ui->EditMittak->Value()));
-    ui->EditLuonnossa->SetValue(ui->CBLuonnossaYks->FromBase(Base));
+    Recalculating(ui->EditLuonnossa, [this] {
+        double Base = ui->CBKartallaYks->ToBase(ui->EditKartalla->Value());
+        Base = ToDouble(ExtMul(Base, ui->EditMittak->Value()));
+        ui->EditLuonnossa->SetValue(ui->CBLuonnossaYks->FromBase(Base));
+    });
 }
 
 void TFormMuunnos::CalcKartalla()
@@ -151,9 +167,11 @@ void TFormMuunnos::CalcKartalla()
             return;
         ui->EditMittak->SetValue(1);
     }
-    double Base = ui->CBLuonnossaYks->ToBase(ui->EditLuonnossa->Value());
-    Base = ToDouble(ExtDiv(Base, ui->EditMittak->Value()));
-    ui->EditKartalla->SetValue(ui->CBKartallaYks->FromBase(Base));
+    Recalculating(ui->EditKartalla, [this] {
+        double Base = ui->CBLuonnossaYks->ToBase(ui->EditLuonnossa->Value());
+        Base = ToDouble(ExtDiv(Base, ui->EditMittak->Value()));
+        ui->EditKartalla->SetValue(ui->CBKartallaYks->FromBase(Base));
+    });
 }
 
 void TFormMuunnos::EditKartallaChange(QObject *Sender)

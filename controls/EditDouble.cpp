@@ -4,8 +4,11 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
 
+#include <QAction>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -107,15 +110,67 @@ double TEditDouble::ParseText()
 
 void TEditDouble::DoChange()
 {
-    FValue = ParseText();
+    FNotComputed = false;
+    try {
+        FValue = ParseText();
+    } catch (...) {
+        // A number beyond the range of doubles is not read either.
+        ShowMark();
+        throw;
+    }
+    ShowMark();
     if (FOnChange)
         FOnChange(this);
+}
+
+void TEditDouble::MarkNotComputed()
+{
+    FNotComputed = true;
+    ShowMark();
+}
+
+QString TEditDouble::MarkText() const
+{
+    if (FNotComputed)
+        return tr("Ei laskettu");
+    if (!FTextRead && !text().trimmed().isEmpty())
+        return tr("Ei luettavissa; käytössä %1").arg(QString::fromStdString(DoubleToStr(FValue)));
+    return {};
+}
+
+void TEditDouble::ShowMark()
+{
+    const QString Text = MarkText();
+    if (Text.isEmpty()) {
+        if (FMark && FMark->isVisible()) {
+            FMark->setVisible(false);
+            setAccessibleDescription(FDescription);
+        }
+        return;
+    }
+    if (!FMark || !FMark->isVisible())
+        FDescription = accessibleDescription();
+    if (!FMark) {
+        // Made on first need: most sessions never show one, and the icon costs a theme lookup.
+        FMark = addAction(QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                           style()->standardIcon(QStyle::SP_MessageBoxWarning)),
+                          QLineEdit::TrailingPosition);
+        FMark->setObjectName(QStringLiteral("Mark"));
+    }
+    FMark->setText(Text);
+    FMark->setToolTip(Text);
+    FMark->setVisible(true);
+    setAccessibleDescription(Text);
 }
 
 void TEditDouble::SetValue(double V)
 {
     if (FBeingTyped)
         return;
+    if (FNotComputed) {
+        FNotComputed = false;
+        ShowMark();
+    }
     if (V != 0 && FValue != 0) {
         // An infinite V cannot give a relative change: that is the invalid-operation error.
         const long double Change = std::fabs(ExtDiv(ExtSub(V, FValue), V));

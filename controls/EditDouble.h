@@ -45,6 +45,17 @@ public:
     // Whether the last text read gave the value (a number, or the text reader's value).
     bool TextRead() const { return FTextRead; }
 
+    // The field says so while its text is not read, and while its value is one a recalculation
+    // could not write: a warning icon at its end, with the reason and the value in force as
+    // its tooltip and as the field's accessible description ("Ei luettavissa; käytössä
+    // 200000", "Ei laskettu"). An empty field is not marked for its text.
+    // MarkNotComputed sets the second mark; it goes at the next change of the text and at the
+    // next SetValue, which is the recalculation writing the field again (even when the
+    // threshold leaves the text as it is).
+    void MarkNotComputed();
+    // The mark's text, empty while the field is not marked.
+    QString MarkText() const;
+
     // Raised after every change of the text, typed or set, once the value is up to date.
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
@@ -55,11 +66,15 @@ protected:
 
 private:
     void WriteText(double V);
+    void ShowMark();
 
     TNotifyEvent FOnChange;
     TTextReader FTextReader;
     double FValue = 0;
     bool FTextRead = true;
+    bool FNotComputed = false;
+    QAction *FMark = nullptr; // made when first shown
+    QString FDescription; // the accessible description without a mark
     bool FEdited = false; // the coming change is the user's
     bool FBeingTyped = false;
 };

@@ -163,6 +163,17 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
 </context>
 <context>
+    <name>TEditDouble</name>
+    <message>
+        <source>Ei laskettu</source>
+        <translation>Not computed</translation>
+    </message>
+    <message>
+        <source>Ei luettavissa; käytössä %1</source>
+        <translation>Not readable; in use: %1</translation>
+    </message>
+</context>
+<context>
     <name>TFormMuunnos</name>
     <message>
         <source>Mittakaava %1

@@ -163,6 +163,17 @@ Flaggor:
     </message>
 </context>
 <context>
+    <name>TEditDouble</name>
+    <message>
+        <source>Ei laskettu</source>
+        <translation>Inte beräknad</translation>
+    </message>
+    <message>
+        <source>Ei luettavissa; käytössä %1</source>
+        <translation>Kan inte läsas; gäller %1</translation>
+    </message>
+</context>
+<context>
     <name>TFormMuunnos</name>
     <message>
         <source>Mittakaava %1

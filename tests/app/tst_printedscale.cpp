@@ -5,6 +5,8 @@
 #include "FormDriver.h"
 #include "Language.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -33,6 +35,18 @@ void Paste(QLineEdit *Field, const QString &Text)
     QApplication::clipboard()->setText(Text);
     Field->selectAll();
     QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The field's mark as a person meets it: the visible icon's tooltip, or nothing.
+QString MarkOf(TEditDouble *Field)
+{
+    QString Shown;
+    for (const QAction *Action : Field->actions())
+        if (Action->isVisible() && !Action->icon().isNull())
+            Shown = Action->toolTip();
+    if (Shown != Field->MarkText())
+        return QStringLiteral("icon says \"%1\", field says \"%2\"").arg(Shown, Field->MarkText());
+    return Shown;
 }
 
 bool Near(double A, double B)
@@ -319,6 +333,130 @@ private slots:
         QCOMPARE(Form->CBKartallaYks->findText(typed.trimmed(), Qt::MatchFixedString) >= 0,
                  typed == unit);
         QCOMPARE(Errors.Messages, QStringList());
+    }
+
+    // A field whose text is not read says so, naming the value in force, until it reads again.
+    void unreadMark_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mark");
+
+        const int Fi = int(TLanguage::Finnish), Sv = int(TLanguage::Swedish),
+                  En = int(TLanguage::English);
+        QTest::newRow("scale, fi") << Fi << '.' << "scale"
+                                   << "abc"
+                                   << "Ei luettavissa; käytössä 200000";
+        QTest::newRow("scale, sv") << Sv << ',' << "scale"
+                                   << "1:0"
+                                   << "Kan inte läsas; gäller 200000";
+        QTest::newRow("scale, en") << En << '.' << "scale"
+                                   << "1 inch to"
+                                   << "Not readable; in use: 200000";
+        QTest::newRow("map, comma") << Fi << ',' << "map"
+                                    << "1.5"
+                                    << "Ei luettavissa; käytössä 10";
+        QTest::newRow("nature, printed scale is no distance") << En << '.' << "nature"
+                                                              << "1:25000"
+                                                              << "Not readable; in use: 2";
+        QTest::newRow("scale, printed scale") << Fi << '.' << "scale"
+                                              << "1:25 000"
+                                              << "";
+        QTest::newRow("empty") << Fi << '.' << "scale"
+                               << ""
+                               << "";
+        QTest::newRow("blanks") << Fi << '.' << "map"
+                                << "  "
+                                << "";
+    }
+    void unreadMark()
+    {
+        QFETCH(int, language);
+        QFETCH(char, separator);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, mark);
+
+        TTranslations Translations(static_cast<TLanguage>(language));
+        Translations.Install();
+        SetDecimalSeparator(separator);
+        Form = std::make_unique<TFormUnderTest>();
+        QVERIFY(ShowActive(*Form));
+        ErrorRecorder Errors;
+        TEditDouble *Field = field == "scale" ? Form->EditMittak
+                : field == "map"              ? Form->EditKartalla
+                                              : Form->EditLuonnossa;
+        const QString Before = Field->accessibleDescription();
+        QVERIFY(MarkOf(Field).isEmpty());
+
+        Paste(Field, text);
+        QCOMPARE(Field->text(), text);
+        QCOMPARE(MarkOf(Field), mark);
+        // Nothing else changes.
+        QCOMPARE(Form->EditMittak->Value(),
+                 field == "scale" && mark.isEmpty() && !text.isEmpty() ? 25000.0 : 200000.0);
+        if (mark.isEmpty())
+            return;
+        QCOMPARE(Field->accessibleDescription(), mark);
+        QAccessibleInterface *Access = QAccessible::queryAccessibleInterface(Field);
+        QCOMPARE(Access->text(QAccessible::Description), mark);
+
+        // Read again, the mark goes at once and the description is the field's own again.
+        TypeText(Field, QStringLiteral("5"));
+        QCOMPARE(MarkOf(Field), QString());
+        QCOMPARE(Field->accessibleDescription(), Before);
+    }
+
+    // After an error box, the field that could not be recomputed says so until a
+    // recalculation writes it again.
+    void notComputedMark_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("fi") << int(TLanguage::Finnish) << "Ei laskettu";
+        QTest::newRow("sv") << int(TLanguage::Swedish) << "Inte beräknad";
+        QTest::newRow("en") << int(TLanguage::English) << "Not computed";
+    }
+    void notComputedMark()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, mark);
+
+        TTranslations Translations(static_cast<TLanguage>(language));
+        Translations.Install();
+        for (const char Separator : { '.', ',' }) {
+            SetDecimalSeparator(Separator);
+            Form = std::make_unique<TFormUnderTest>();
+            QVERIFY(ShowActive(*Form));
+            ErrorRecorder Errors;
+
+            // 10 mm at 1:1e308 is beyond the range in any unit: the nature distance stays.
+            Paste(Form->EditMittak, "1e308");
+            QCOMPARE(Errors.Take().size(), 1);
+            QCOMPARE(Shown(*Form), (QStringList{ "1e308", "10", "2" }));
+            QCOMPARE(MarkOf(Form->EditLuonnossa), mark);
+            QCOMPARE(Form->EditLuonnossa->accessibleDescription(), mark);
+            QCOMPARE(MarkOf(Form->EditMittak), QString());
+            // Another failed recalculation keeps it; one that writes the field ends it.
+            TypeText(Form->EditKartalla, "20");
+            QCOMPARE(Errors.Take().size(), 2);
+            QCOMPARE(MarkOf(Form->EditLuonnossa), mark);
+            TypeText(Form->EditMittak, "1000");
+            const QString Hundredths = QStringLiteral("0.02").replace(u'.', QLatin1Char(Separator));
+            QCOMPARE(Shown(*Form), (QStringList{ "1000", "20", Hundredths }));
+            QCOMPARE(MarkOf(Form->EditLuonnossa), QString());
+
+            // The other way: a nature distance beyond the range in mm leaves the map distance.
+            Paste(Form->EditLuonnossa, "1e305");
+            QCOMPARE(Errors.Take().size(), 1);
+            QCOMPARE(MarkOf(Form->EditKartalla), mark);
+            // The same value written again by a recalculation still ends the mark.
+            Paste(Form->EditLuonnossa, Hundredths);
+            QCOMPARE(Form->EditKartalla->text(), QStringLiteral("20"));
+            QCOMPARE(MarkOf(Form->EditKartalla), QString());
+        }
     }
 };
 
