@@ -161,6 +161,30 @@ Flaggor:
         <source>Mittakaava on lukualueen ulkopuolella</source>
         <translation>Skalan ligger utanför talområdet</translation>
     </message>
+    <message>
+        <source>Matka kartalla puuttuu</source>
+        <translation>Avståndet på kartan saknas</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa puuttuu</source>
+        <translation>Avståndet i naturen saknas</translation>
+    </message>
+    <message>
+        <source>Matka kartalla ei ole luku</source>
+        <translation>Avståndet på kartan är inget tal</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa ei ole luku</source>
+        <translation>Avståndet i naturen är inget tal</translation>
+    </message>
+    <message>
+        <source>Matka kartalla on lukualueen ulkopuolella</source>
+        <translation>Avståndet på kartan ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa on lukualueen ulkopuolella</source>
+        <translation>Avståndet i naturen ligger utanför talområdet</translation>
+    </message>
 </context>
 <context>
     <name>TEditDouble</name>

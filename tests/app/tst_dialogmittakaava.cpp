@@ -101,10 +101,10 @@ private slots:
         QTest::newRow("unit conversion overflows")
                 << '.' << QStringList{ "map=1e308", "mapunit=km" }
                 << "Mittakaava on lukualueen ulkopuolella";
-        QTest::newRow("infinite nature")
-                << '.' << QStringList{ "nature<1e4999" } << "Mittakaava on lukualueen ulkopuolella";
+        QTest::newRow("infinite nature") << '.' << QStringList{ "nature<1e4999" }
+                                         << "Matka luonnossa on lukualueen ulkopuolella";
         QTest::newRow("both infinite") << '.' << QStringList{ "map<1e4999", "nature<1e4999" }
-                                       << "Mittakaava on lukualueen ulkopuolella";
+                                       << "Matka kartalla on lukualueen ulkopuolella";
     }
     void scaleLine()
     {

@@ -123,6 +123,32 @@ private slots:
                 << QStringList{} << QStringList{ "map=0" } << int(Qt::Key_Return)
                 << "Matka kartalla on 0" << QStringList{ "200000", "10", "2" }
                 << QStringList{ "mm", "km" };
+        // A distance that gives no number is a reason, never the prefilled value, and never
+        // an error box (the test's error recorder would fail on one).
+        QTest::newRow("map distance not read")
+                << QStringList{} << QStringList{ "map=abc" } << int(Qt::Key_Return)
+                << "Matka kartalla ei ole luku" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
+        QTest::newRow("nature distance a printed scale")
+                << QStringList{} << QStringList{ "nature=1:25000" } << int(Qt::Key_Return)
+                << "Matka luonnossa ei ole luku" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
+        QTest::newRow("map distance missing")
+                << QStringList{} << QStringList{ "map=" } << int(Qt::Key_Return)
+                << "Matka kartalla puuttuu" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
+        QTest::newRow("nature distance beyond the range of numbers")
+                << QStringList{} << QStringList{ "nature<1e309" } << int(Qt::Key_Return)
+                << "Matka luonnossa on lukualueen ulkopuolella"
+                << QStringList{ "200000", "10", "2" } << QStringList{ "mm", "km" };
+        QTest::newRow("map distance beyond the 80-bit range")
+                << QStringList{} << QStringList{ "map<1e4999" } << int(Qt::Key_Return)
+                << "Matka kartalla on lukualueen ulkopuolella" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
+        QTest::newRow("read again")
+                << QStringList{} << QStringList{ "map<1e309", "map=4", "mapunit=cm", "nature=1" }
+                << int(Qt::Key_Return) << "1:25\u00A0000" << QStringList{ "25000", "4", "1" }
+                << QStringList{ "cm", "km" };
         QTest::newRow("beyond the range")
                 << QStringList{} << QStringList{ "map=1e-300", "nature=1e300" }
                 << int(Qt::Key_Return) << "Mittakaava on lukualueen ulkopuolella"
