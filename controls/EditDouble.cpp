@@ -196,6 +196,25 @@ void TEditDouble::WriteText(double V)
     FValue = V;
 }
 
+QSize TEditDouble::sizeHint() const
+{
+    // QLineEdit asks for 17 "x" of text; the longest number is 18 digits with a sign, a
+    // decimal separator, an "E" and the exponent's sign, each taken at its widest. Summed in
+    // fractions of pixels and rounded up once, so that rounding each character cannot fall
+    // short of the text as drawn.
+    const QFontMetricsF Metrics(font());
+    qreal Digit = 0;
+    for (char16_t C = u'0'; C <= u'9'; ++C)
+        Digit = std::max(Digit, Metrics.horizontalAdvance(QChar(C)));
+    const qreal Longest = 18 * Digit + 2 * Metrics.horizontalAdvance(u'-')
+            + std::max(Metrics.horizontalAdvance(u'.'), Metrics.horizontalAdvance(u','))
+            + Metrics.horizontalAdvance(u'E');
+    QSize Hint = QLineEdit::sizeHint();
+    const int Missing = int(std::ceil(Longest)) + 1 - 17 * fontMetrics().horizontalAdvance(u'x');
+    Hint.rwidth() += std::max(0, Missing);
+    return Hint;
+}
+
 void TEditDouble::keyPressEvent(QKeyEvent *Event)
 {
     // The keypad's decimal key sends "." or "," as the keyboard layout has it; in a number it

@@ -60,6 +60,10 @@ public:
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
 
+    // Wide enough for every text the number format writes, at the field's font: 22
+    // characters at most ("-1.23456789012345E-308"), so that an exponent is never cut off.
+    QSize sizeHint() const override;
+
 protected:
     virtual void DoChange();
     void keyPressEvent(QKeyEvent *Event) override;
