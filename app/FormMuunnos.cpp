@@ -174,16 +174,33 @@ void TFormMuunnos::CalcKartalla()
     });
 }
 
+namespace {
+
+// A field's text that is not read changes nothing: the value in force stays, and so does
+// everything computed from it (no recalculation, and no error box for a value that failed
+// before). The field marks itself.
+bool Unread(QObject *Sender)
+{
+    const auto *Field = qobject_cast<const TEditDouble *>(Sender);
+    return Field && !Field->TextRead();
+}
+
+} // namespace
+
 void TFormMuunnos::EditKartallaChange(QObject *Sender)
 {
+    if (Unread(Sender))
+        return;
     // First, so that a recalculation that fails leaves the line right.
     if (Sender == ui->EditMittak)
         ShowSanoin();
     CalcLuonnossa();
 }
 
-void TFormMuunnos::EditLuonnossaChange(QObject *)
+void TFormMuunnos::EditLuonnossaChange(QObject *Sender)
 {
+    if (Unread(Sender))
+        return;
     CalcKartalla();
 }
 

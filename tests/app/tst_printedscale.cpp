@@ -78,7 +78,7 @@ private slots:
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
-    // Each text typed into the scale field under a separator (both when none is named): the
+    // Each text typed into the scale field in each language, under the separators named: the
     // field keeps the text, its value is the scale, and the nature distance follows it.
     void typed_data()
     {
@@ -131,16 +131,21 @@ private slots:
         QFETCH(double, scale);
 
         ErrorRecorder Errors;
-        for (const QChar Separator : separators) {
-            Form = std::make_unique<TFormUnderTest>();
-            SetDecimalSeparator(Separator.toLatin1());
-            TypeText(Form->EditMittak, text);
-            QCOMPARE(Form->EditMittak->text(), text);
-            QCOMPARE(Form->EditMittak->Value(), scale);
-            QVERIFY(Form->EditMittak->TextRead());
-            // 10 mm on the map, in km.
-            QVERIFY2(Near(Form->EditLuonnossa->Value(), scale * 1e-5),
-                     qPrintable(Form->EditLuonnossa->text()));
+        for (const TLanguage Language :
+             { TLanguage::Finnish, TLanguage::Swedish, TLanguage::English }) {
+            TTranslations Translations(Language);
+            Translations.Install();
+            for (const QChar Separator : separators) {
+                Form = std::make_unique<TFormUnderTest>();
+                SetDecimalSeparator(Separator.toLatin1());
+                TypeText(Form->EditMittak, text);
+                QCOMPARE(Form->EditMittak->text(), text);
+                QCOMPARE(Form->EditMittak->Value(), scale);
+                QCOMPARE(Form->EditMittak->MarkText(), QString());
+                // 10 mm on the map, in km.
+                QVERIFY2(Near(Form->EditLuonnossa->Value(), scale * 1e-5),
+                         qPrintable(Form->EditLuonnossa->text()));
+            }
         }
         QCOMPARE(Errors.Messages, QStringList());
     }
@@ -439,6 +444,12 @@ private slots:
             QCOMPARE(MarkOf(Form->EditLuonnossa), mark);
             QCOMPARE(Form->EditLuonnossa->accessibleDescription(), mark);
             QCOMPARE(MarkOf(Form->EditMittak), QString());
+            // A text that is not read recalculates nothing, so no second box comes.
+            Paste(Form->EditKartalla, "abc");
+            QCOMPARE(Errors.Take(), QStringList());
+            QCOMPARE(MarkOf(Form->EditLuonnossa), mark);
+            QCOMPARE(MarkOf(Form->EditKartalla), Form->EditKartalla->MarkText());
+            QVERIFY(!MarkOf(Form->EditKartalla).isEmpty());
             // Another failed recalculation keeps it; one that writes the field ends it.
             TypeText(Form->EditKartalla, "20");
             QCOMPARE(Errors.Take().size(), 2);

@@ -138,6 +138,12 @@ public:
             return Digits(Pick(20, 400)) + QStringLiteral("e-") + Digits(2);
         if (Chance(50))
             return QStringLiteral("1.79769313486232E308").replace(u'.', DecimalSeparator());
+        if (Chance(20)) {
+            // Scales as maps print them: read in the scale field, not read in the others.
+            static const char *const Printed[] = { "1:25 000",         "1:24,000", "25k",
+                                                   "1 inch to 1 mile", "4cm=1km",  "1:0" };
+            return QString::fromUtf8(Printed[Pick(0, std::size(Printed) - 1)]);
+        }
         return Chance(4) ? Noise() : Number();
     }
 
@@ -232,7 +238,12 @@ public:
             // What the person typed last into each field, which the field may keep showing.
             QObject::connect(Fields[I], &QLineEdit::textEdited,
                              [this, I](const QString &Text) { Typed[I] = Text; });
-            QObject::connect(Fields[I], &QLineEdit::textChanged, [this] { Notified = true; });
+            // A text the field cannot read recalculates nothing (the field has read it by now:
+            // its own handler was connected first).
+            QObject::connect(Fields[I], &QLineEdit::textChanged, [this, I] {
+                if (Fields[I]->TextRead())
+                    Notified = true;
+            });
         }
         for (TUnitComboBox *Combo : Units) {
             QObject::connect(Combo, &QComboBox::activated, [this] { Notified = true; });
