@@ -4,7 +4,10 @@
 #include "DoubleSt.h"
 #include "EditDouble.h"
 #include "FloatMath.h"
+#include "Language.h"
+#include "PrintedScale.h"
 #include "UnitComboBox.h"
+#include "UnitTables.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,8 +18,49 @@
 
 namespace {
 
+// A distance field in which a number beyond the range of doubles is a reason the line gives,
+// not an error: the text is then not read, and the value stays.
+class TDistanceEdit : public TEditDouble
+{
+public:
+    using TEditDouble::TEditDouble;
+
+    // The last text read was a number beyond the range of doubles.
+    bool BeyondRange() const { return FBeyondRange; }
+
+    double ParseText() override
+    {
+        FBeyondRange = false;
+        try {
+            return TEditDouble::ParseText();
+        } catch (const EOverflow &) {
+            FBeyondRange = true;
+            return Value();
+        }
+    }
+
+private:
+    bool FBeyondRange = false;
+};
+
+// Why the distance in Field gives no distance, or None.
+TDialogMittakaava::TProblem DistanceProblem(const TEditDouble *Field,
+                                            TDialogMittakaava::TProblem Missing,
+                                            TDialogMittakaava::TProblem NotRead,
+                                            TDialogMittakaava::TProblem OutOfRange)
+{
+    if (static_cast<const TDistanceEdit *>(Field)->BeyondRange() || !std::isfinite(Field->Value()))
+        return OutOfRange;
+    if (Field->text().trimmed().isEmpty())
+        return Missing;
+    if (!Field->TextRead())
+        return NotRead;
+    return TDialogMittakaava::TProblem::None;
+}
+
 void Prefill(TUnitComboBox *Combo, TUnits *Units, const QString &Text)
 {
+    Combo->SetWrittenForms(LengthUnitForWritten);
     Combo->setEditText(Text);
     Combo->SetUnits(Units);
     // Binding empties a text that names no unit; the person should still see what it was.
@@ -38,11 +82,11 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
 
     auto *LabelKartalla = new QLabel(tr("&Kartalla:"), this);
     auto *LabelLuonnossa = new QLabel(tr("&Luonnossa"), this);
-    EditKartalla = new TEditDouble(this);
+    EditKartalla = new TDistanceEdit(this);
     EditKartalla->setObjectName(QStringLiteral("EditKartalla"));
     CBKartallaYks = new TUnitComboBox(this);
     CBKartallaYks->setObjectName(QStringLiteral("CBKartallaYks"));
-    EditLuonnossa = new TEditDouble(this);
+    EditLuonnossa = new TDistanceEdit(this);
     EditLuonnossa->setObjectName(QStringLiteral("EditLuonnossa"));
     CBLuonnossaYks = new TUnitComboBox(this);
     CBLuonnossaYks->setObjectName(QStringLiteral("CBLuonnossaYks"));
@@ -111,8 +155,17 @@ int TDialogMittakaava::LuonnossaYks() const
 void TDialogMittakaava::Recalculate()
 {
     FScale = 0;
+    using enum TProblem;
+    const TProblem MapProblem =
+            DistanceProblem(EditKartalla, MapMissing, MapNotRead, MapOutOfRange);
+    const TProblem NatureProblem =
+            DistanceProblem(EditLuonnossa, NatureMissing, NatureNotRead, NatureOutOfRange);
     if (!CBKartallaYks->SelectedUnit() || !CBLuonnossaYks->SelectedUnit()) {
         FProblem = TProblem::NoUnit;
+    } else if (MapProblem != None) {
+        FProblem = MapProblem;
+    } else if (NatureProblem != None) {
+        FProblem = NatureProblem;
     } else {
         // A scale beyond the range of doubles, or one that comes out 0 or infinite from
         // finite distances, cannot be written into the window.
@@ -136,9 +189,13 @@ void TDialogMittakaava::Recalculate()
     }
     if (FProblem != TProblem::None)
         FScale = 0;
-    LabelMittakaava->setText(FProblem == TProblem::None ? QStringLiteral("1:")
-                                             + QString::fromStdString(DoubleToStr(FScale))
-                                                        : ProblemText());
+    // The scale as the window's language prints it: "1:25 000", "1:25,000".
+    LabelMittakaava->setText(
+            FProblem == TProblem::None ? QStringLiteral("1:")
+                            + QString::fromStdString(GroupDigits(
+                                    DoubleToStr(FScale), NumberLanguage(InstalledLanguage()),
+                                    DecimalSeparator()))
+                                       : ProblemText());
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(FProblem == TProblem::None);
 }
 
@@ -157,6 +214,18 @@ QString TDialogMittakaava::ProblemText() const
         return tr("Matkojen etumerkit eroavat");
     case TProblem::OutOfRange:
         return tr("Mittakaava on lukualueen ulkopuolella");
+    case TProblem::MapMissing:
+        return tr("Matka kartalla puuttuu");
+    case TProblem::NatureMissing:
+        return tr("Matka luonnossa puuttuu");
+    case TProblem::MapNotRead:
+        return tr("Matka kartalla ei ole luku");
+    case TProblem::NatureNotRead:
+        return tr("Matka luonnossa ei ole luku");
+    case TProblem::MapOutOfRange:
+        return tr("Matka kartalla on lukualueen ulkopuolella");
+    case TProblem::NatureOutOfRange:
+        return tr("Matka luonnossa on lukualueen ulkopuolella");
     }
     return {};
 }

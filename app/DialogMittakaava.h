@@ -21,8 +21,23 @@ public:
     TDialogMittakaava(TUnits *Units, double Kartalla, const QString &KartallaYks, double Luonnossa,
                       const QString &LuonnossaYks, QWidget *Parent = nullptr);
 
-    // Why the distances give no scale; None when they give one.
-    enum class TProblem { None, NoUnit, MapZero, NatureZero, OppositeSigns, OutOfRange };
+    // Why the distances give no scale; None when they give one. A distance field that is
+    // empty, whose text is not a number, or whose number lies beyond the range of doubles
+    // ("1e309", which raises no error box here) gives no distance.
+    enum class TProblem {
+        None,
+        NoUnit,
+        MapZero,
+        NatureZero,
+        OppositeSigns,
+        OutOfRange,
+        MapMissing,
+        NatureMissing,
+        MapNotRead,
+        NatureNotRead,
+        MapOutOfRange,
+        NatureOutOfRange
+    };
     TProblem Problem() const { return FProblem; }
 
     // Valid while Problem() is None: the scale denominator N (nature / map in base units),

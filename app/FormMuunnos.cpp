@@ -5,6 +5,8 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "FormAlaArkki.h"
+#include "Language.h"
+#include "PrintedScale.h"
 #include "ScaleWords.h"
 #include "UnitTables.h"
 #include "ui_FormMuunnos.h"
@@ -25,6 +27,20 @@ namespace {
 
 const char *const Version = MITTAKAAVA_VERSION;
 
+// Runs the recalculation of Field; when an error ends it, Field keeps its old value and is
+// marked "not computed" until a recalculation writes it again, so that it is not taken for
+// the result of the values beside it. The error goes on to its box.
+template <typename TCompute>
+void Recalculating(TEditDouble *Field, TCompute Compute)
+{
+    try {
+        Compute();
+    } catch (...) {
+        Field->MarkNotComputed();
+        throw;
+    }
+}
+
 } // namespace
 
 TFormMuunnos::TFormMuunnos(QWidget *Parent)
@@ -34,6 +50,13 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     // bound, so nothing is recalculated while the window is built: the stored values agree.
     // The window keeps the font the desktop gives the application.
     ui->setupUi(this);
+    // The scale as maps print it: a text that is not a number may still state a scale.
+    ui->EditMittak->SetTextReader([](const std::string &Text) {
+        return ReadPrintedScale(Text, DecimalSeparator(), LengthWords());
+    });
+    // Units by their table names and their written forms ("inches", "NM", "metriä").
+    ui->CBKartallaYks->SetWrittenForms(LengthUnitForWritten);
+    ui->CBLuonnossaYks->SetWrittenForms(LengthUnitForWritten);
     BindHandlers();
 
     // Qt names a combo box by its value on Linux; screen readers read the name of its edit,
@@ -131,9 +154,11 @@ void TFormMuunnos::CalcLuonnossa()
 {
     if (!CanRecalculate())
         return;
-    double Base = ui->CBKartallaYks->ToBase(ui->EditKartalla->Value());
-    Base = ToDouble(ExtMul(Base, ui->EditMittak->Value()));
-    ui->EditLuonnossa->SetValue(ui->CBLuonnossaYks->FromBase(Base));
+    Recalculating(ui->EditLuonnossa, [this] {
+        double Base = ui->CBKartallaYks->ToBase(ui->EditKartalla->Value());
+        Base = ToDouble(ExtMul(Base, ui->EditMittak->Value()));
+        ui->EditLuonnossa->SetValue(ui->CBLuonnossaYks->FromBase(Base));
+    });
 }
 
 void TFormMuunnos::CalcKartalla()
@@ -145,14 +170,31 @@ void TFormMuunnos::CalcKartalla()
     // recomputes the nature distance too, which the field being typed holds back.)
     if (ui->EditMittak->Value() == 0)
         ui->EditMittak->SetValue(1);
-    double Base = ui->CBLuonnossaYks->ToBase(ui->EditLuonnossa->Value());
-    Base = ToDouble(ExtDiv(Base, ui->EditMittak->Value()));
-    ui->EditKartalla->SetValue(ui->CBKartallaYks->FromBase(Base));
+    Recalculating(ui->EditKartalla, [this] {
+        double Base = ui->CBLuonnossaYks->ToBase(ui->EditLuonnossa->Value());
+        Base = ToDouble(ExtDiv(Base, ui->EditMittak->Value()));
+        ui->EditKartalla->SetValue(ui->CBKartallaYks->FromBase(Base));
+    });
 }
+
+namespace {
+
+// A field's text that is not read changes nothing: the value in force stays, and so does
+// everything computed from it (no recalculation, and no error box for a value that failed
+// before). The field marks itself.
+bool Unread(QObject *Sender)
+{
+    const auto *Field = qobject_cast<const TEditDouble *>(Sender);
+    return Field && !Field->TextRead();
+}
+
+} // namespace
 
 void TFormMuunnos::EditKartallaChange(QObject *Sender)
 {
-    if (Sender == ui->EditKartalla && !ui->EditKartalla->BeingTyped())
+    // A text that is not read changes nothing, and a map distance the program writes is a
+    // result, not a measurement.
+    if (Unread(Sender) || (Sender == ui->EditKartalla && !ui->EditKartalla->BeingTyped()))
         return;
     // First, so that a recalculation that fails leaves the line right.
     if (Sender == ui->EditMittak) {
@@ -162,9 +204,9 @@ void TFormMuunnos::EditKartallaChange(QObject *Sender)
     CalcLuonnossa();
 }
 
-void TFormMuunnos::EditLuonnossaChange(QObject *)
+void TFormMuunnos::EditLuonnossaChange(QObject *Sender)
 {
-    if (ui->EditLuonnossa->BeingTyped())
+    if (!Unread(Sender) && ui->EditLuonnossa->BeingTyped())
         CalcKartalla();
 }
 
@@ -184,7 +226,8 @@ void TFormMuunnos::CBKartallaYksChange(QObject *Sender)
 void TFormMuunnos::ShowSanoin()
 {
     ui->LabelSanoin->setText(QString::fromStdString(
-            ScaleInWords(ui->EditMittak->Value(), ui->CBKartallaYks->SelectedUnit(), UnitsMitat)));
+            ScaleInWords(ui->EditMittak->Value(), ui->CBKartallaYks->SelectedUnit(), UnitsMitat,
+                         NumberLanguage(InstalledLanguage()))));
 }
 
 void TFormMuunnos::ButtonSelectAllClick(QObject *)

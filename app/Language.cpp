@@ -1,5 +1,7 @@
 #include "Language.h"
 
+#include "PrintedScale.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,6 +23,30 @@ TLanguage LanguageFor(const QStringList &UiLanguages)
     return TLanguage::Finnish;
 }
 
+namespace {
+
+TLanguage Current = TLanguage::Finnish;
+
+} // namespace
+
+TLanguage InstalledLanguage()
+{
+    return Current;
+}
+
+TNumberLanguage NumberLanguage(TLanguage Language)
+{
+    switch (Language) {
+    case TLanguage::Swedish:
+        return TNumberLanguage::Swedish;
+    case TLanguage::English:
+        return TNumberLanguage::English;
+    case TLanguage::Finnish:
+        break;
+    }
+    return TNumberLanguage::Finnish;
+}
+
 TLanguage UserLanguage()
 {
     return LanguageFor(QLocale::system().uiLanguages());
@@ -39,7 +65,7 @@ QString LanguageCode(TLanguage Language)
     return QStringLiteral("fi");
 }
 
-TTranslations::TTranslations(TLanguage Language)
+TTranslations::TTranslations(TLanguage Language) : Language(Language)
 {
     const QString Code = LanguageCode(Language);
     // Finnish is the language of the program's own texts: nothing to load for it.
@@ -61,8 +87,16 @@ QString TTranslations::Text(const char *Context, const char *Source) const
     return Translated.isEmpty() ? QString::fromUtf8(Source) : Translated;
 }
 
+TTranslations::~TTranslations()
+{
+    if (Installed && Current == Language)
+        Current = TLanguage::Finnish;
+}
+
 void TTranslations::Install()
 {
+    Installed = true;
+    Current = Language;
     if (HasProgram)
         QCoreApplication::installTranslator(&Program);
     if (HasQt)

@@ -6,6 +6,14 @@
 #include <QTranslator>
 
 enum class TLanguage { Finnish, Swedish, English };
+enum class TNumberLanguage; // PrintedScale.h
+
+// The language of the translations installed last, which the window speaks: Finnish before
+// any are installed and once they are gone.
+TLanguage InstalledLanguage();
+
+// How Language groups the digits of the numbers it prints (GroupDigits).
+TNumberLanguage NumberLanguage(TLanguage Language);
 
 // The first of the user's UI languages that the program speaks; Finnish when none is
 // (the C locale included).
@@ -26,6 +34,7 @@ public:
     explicit TTranslations(TLanguage Language);
     TTranslations(const TTranslations &) = delete;
     TTranslations &operator=(const TTranslations &) = delete;
+    ~TTranslations();
 
     // The program's text for Source in Context, or Source itself when there is none.
     QString Text(const char *Context, const char *Source) const;
@@ -37,6 +46,8 @@ public:
 private:
     QTranslator Program;
     QTranslator Qt;
+    TLanguage Language;
+    bool Installed = false;
     bool HasProgram = false;
     bool HasQt = false;
 };

@@ -45,7 +45,8 @@ bool AtLeastOne(double X)
 
 } // namespace
 
-std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units)
+std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units,
+                         TNumberLanguage Language)
 {
     if (!MapUnit)
         return {};
@@ -67,7 +68,9 @@ std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Un
         }
         if (!Found && !InUnit(Nature, *MapUnit, Length))
             return {};
-        return "1 " + MapUnit->Name + " = " + DoubleToStr(Length) + " " + Shown->Name;
+        return "1 " + MapUnit->Name + " = "
+                + GroupDigits(DoubleToStr(Length), Language, DecimalSeparator()) + " "
+                + Shown->Name;
     } catch (const EMathError &) {
         return {};
     }

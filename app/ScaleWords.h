@@ -1,12 +1,14 @@
 // The scale as printed maps state it: one of the map unit, and what that length is in nature.
 #pragma once
 
+#include "PrintedScale.h"
 #include "Units.h"
 
 #include <string>
 
 // "1 <map unit> = <L> <unit>", where L is one map unit in nature at 1:Scale, written with
-// DoubleToStr and the process-wide decimal separator. L is given in the largest unit of the
+// DoubleToStr and the process-wide decimal separator, its digits grouped as Language prints
+// them (GroupDigits). L is given in the largest unit of the
 // map unit's system in which it is at least 1 (as written, so 0.9999999999999999 km counts
 // as 1 km), else in the map unit itself. The systems and the units spoken in them come from
 // the shipped length table (UnitTables.h):
@@ -16,4 +18,6 @@
 // Empty when MapUnit is none, and when L is beyond the range of doubles or infinite.
 //   200000, mm -> "1 mm = 200 m";  200000, cm -> "1 cm = 2 km";  24000, inch -> "1 inch = 2000 ft"
 //   63360, inch -> "1 inch = 1 mi";  50, cm -> "1 cm = 50 cm";  2500, mm, "," -> "1 mm = 2,5 m"
-std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units);
+//   24000, inch, English -> "1 inch = 2,000 ft";  1e11, mm, Finnish -> "1 mm = 100\u00A0000 km"
+std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units,
+                         TNumberLanguage Language);

@@ -4,11 +4,15 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
 
+#include <QAction>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -87,21 +91,86 @@ TEditDouble::TEditDouble(QWidget *Parent) : QLineEdit(Parent)
 
 double TEditDouble::ParseText()
 {
-    FValue = StrToDouble(text().toStdString(), FValue);
+    const std::string Text = text().toStdString();
+    // Not read until it is: a number beyond the range of doubles raises the overflow error.
+    FTextRead = false;
+    // No text reads as NaN, so it marks a text that is not a number.
+    const double Number = StrToDouble(Text, std::numeric_limits<double>::quiet_NaN());
+    if (!std::isnan(Number)) {
+        FValue = Number;
+        FTextRead = true;
+    } else if (FTextReader) {
+        if (const std::optional<double> Read = FTextReader(Text)) {
+            FValue = *Read;
+            FTextRead = true;
+        }
+    }
     return FValue;
 }
 
 void TEditDouble::DoChange()
 {
-    FValue = ParseText();
+    FNotComputed = false;
+    try {
+        FValue = ParseText();
+    } catch (...) {
+        // A number beyond the range of doubles is not read either.
+        ShowMark();
+        throw;
+    }
+    ShowMark();
     if (FOnChange)
         FOnChange(this);
+}
+
+void TEditDouble::MarkNotComputed()
+{
+    FNotComputed = true;
+    ShowMark();
+}
+
+QString TEditDouble::MarkText() const
+{
+    if (FNotComputed)
+        return tr("Ei laskettu");
+    if (!FTextRead && !text().trimmed().isEmpty())
+        return tr("Ei luettavissa; käytössä %1").arg(QString::fromStdString(DoubleToStr(FValue)));
+    return {};
+}
+
+void TEditDouble::ShowMark()
+{
+    const QString Text = MarkText();
+    if (Text.isEmpty()) {
+        if (FMark && FMark->isVisible()) {
+            FMark->setVisible(false);
+            setAccessibleDescription(FDescription);
+        }
+        return;
+    }
+    if (!FMark || !FMark->isVisible())
+        FDescription = accessibleDescription();
+    if (!FMark) {
+        // Made on first need: most sessions never show one, and the icon costs a theme lookup.
+        FMark = addAction(QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                           style()->standardIcon(QStyle::SP_MessageBoxWarning)),
+                          QLineEdit::TrailingPosition);
+        FMark->setObjectName(QStringLiteral("Mark"));
+    }
+    FMark->setText(Text);
+    FMark->setToolTip(Text);
+    FMark->setVisible(true);
+    setAccessibleDescription(Text);
 }
 
 void TEditDouble::SetValue(double V)
 {
     if (FBeingTyped)
         return;
+    if (FNotComputed) {
+        FNotComputed = false;
+        ShowMark();
+    }
     if (V != 0 && FValue != 0) {
         // An infinite V cannot give a relative change: that is the invalid-operation error.
         const long double Change = std::fabs(ExtDiv(ExtSub(V, FValue), V));
@@ -125,6 +194,25 @@ void TEditDouble::WriteText(double V)
     // A long number scrolled to its end would hide its sign and leading digits.
     setCursorPosition(0);
     FValue = V;
+}
+
+QSize TEditDouble::sizeHint() const
+{
+    // QLineEdit asks for 17 "x" of text; the longest number is 18 digits with a sign, a
+    // decimal separator, an "E" and the exponent's sign, each taken at its widest. Summed in
+    // fractions of pixels and rounded up once, so that rounding each character cannot fall
+    // short of the text as drawn.
+    const QFontMetricsF Metrics(font());
+    qreal Digit = 0;
+    for (char16_t C = u'0'; C <= u'9'; ++C)
+        Digit = std::max(Digit, Metrics.horizontalAdvance(QChar(C)));
+    const qreal Longest = 18 * Digit + 2 * Metrics.horizontalAdvance(u'-')
+            + std::max(Metrics.horizontalAdvance(u'.'), Metrics.horizontalAdvance(u','))
+            + Metrics.horizontalAdvance(u'E');
+    QSize Hint = QLineEdit::sizeHint();
+    const int Missing = int(std::ceil(Longest)) + 1 - 17 * fontMetrics().horizontalAdvance(u'x');
+    Hint.rwidth() += std::max(0, Missing);
+    return Hint;
 }
 
 void TEditDouble::keyPressEvent(QKeyEvent *Event)

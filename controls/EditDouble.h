@@ -4,6 +4,9 @@
 #include "Events.h"
 
 #include <QLineEdit>
+#include <functional>
+#include <optional>
+#include <string>
 
 class TEditDouble : public QLineEdit
 {
@@ -30,12 +33,36 @@ public:
     // True while the change the user made to the text (typing, pasting, undoing) is handled.
     bool BeingTyped() const { return FBeingTyped; }
 
-    // Reads the text; a text that is not a number leaves the value as it was.
+    // Reads the text; a text that is not a number leaves the value as it was, unless the text
+    // reader (below) reads it.
     virtual double ParseText();
+
+    // Reads a text that is not a number: its value, or none. A field without one reads
+    // numbers only; the scale field reads printed scales ("1:25 000") with one.
+    using TTextReader = std::function<std::optional<double>(const std::string &Text)>;
+    void SetTextReader(TTextReader Reader) { FTextReader = std::move(Reader); }
+
+    // Whether the last text read gave the value (a number, or the text reader's value).
+    bool TextRead() const { return FTextRead; }
+
+    // The field says so while its text is not read, and while its value is one a recalculation
+    // could not write: a warning icon at its end, with the reason and the value in force as
+    // its tooltip and as the field's accessible description ("Ei luettavissa; käytössä
+    // 200000", "Ei laskettu"). An empty field is not marked for its text.
+    // MarkNotComputed sets the second mark; it goes at the next change of the text and at the
+    // next SetValue, which is the recalculation writing the field again (even when the
+    // threshold leaves the text as it is).
+    void MarkNotComputed();
+    // The mark's text, empty while the field is not marked.
+    QString MarkText() const;
 
     // Raised after every change of the text, typed or set, once the value is up to date.
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
+
+    // Wide enough for every text the number format writes, at the field's font: 22
+    // characters at most ("-1.23456789012345E-308"), so that an exponent is never cut off.
+    QSize sizeHint() const override;
 
 protected:
     virtual void DoChange();
@@ -43,9 +70,15 @@ protected:
 
 private:
     void WriteText(double V);
+    void ShowMark();
 
     TNotifyEvent FOnChange;
+    TTextReader FTextReader;
     double FValue = 0;
+    bool FTextRead = true;
+    bool FNotComputed = false;
+    QAction *FMark = nullptr; // made when first shown
+    QString FDescription; // the accessible description without a mark
     bool FEdited = false; // the coming change is the user's
     bool FBeingTyped = false;
 };

@@ -165,6 +165,41 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>Mittakaava on lukualueen ulkopuolella</source>
         <translation>The scale is out of range</translation>
     </message>
+    <message>
+        <source>Matka kartalla puuttuu</source>
+        <translation>The distance on the map is missing</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa puuttuu</source>
+        <translation>The distance in nature is missing</translation>
+    </message>
+    <message>
+        <source>Matka kartalla ei ole luku</source>
+        <translation>The distance on the map is not a number</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa ei ole luku</source>
+        <translation>The distance in nature is not a number</translation>
+    </message>
+    <message>
+        <source>Matka kartalla on lukualueen ulkopuolella</source>
+        <translation>The distance on the map is out of range</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa on lukualueen ulkopuolella</source>
+        <translation>The distance in nature is out of range</translation>
+    </message>
+</context>
+<context>
+    <name>TEditDouble</name>
+    <message>
+        <source>Ei laskettu</source>
+        <translation>Not computed</translation>
+    </message>
+    <message>
+        <source>Ei luettavissa; käytössä %1</source>
+        <translation>Not readable; in use: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormAlaArkki</name>

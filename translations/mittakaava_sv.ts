@@ -165,6 +165,41 @@ Flaggor:
         <source>Mittakaava on lukualueen ulkopuolella</source>
         <translation>Skalan ligger utanför talområdet</translation>
     </message>
+    <message>
+        <source>Matka kartalla puuttuu</source>
+        <translation>Avståndet på kartan saknas</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa puuttuu</source>
+        <translation>Avståndet i naturen saknas</translation>
+    </message>
+    <message>
+        <source>Matka kartalla ei ole luku</source>
+        <translation>Avståndet på kartan är inget tal</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa ei ole luku</source>
+        <translation>Avståndet i naturen är inget tal</translation>
+    </message>
+    <message>
+        <source>Matka kartalla on lukualueen ulkopuolella</source>
+        <translation>Avståndet på kartan ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa on lukualueen ulkopuolella</source>
+        <translation>Avståndet i naturen ligger utanför talområdet</translation>
+    </message>
+</context>
+<context>
+    <name>TEditDouble</name>
+    <message>
+        <source>Ei laskettu</source>
+        <translation>Inte beräknad</translation>
+    </message>
+    <message>
+        <source>Ei luettavissa; käytössä %1</source>
+        <translation>Kan inte läsas; gäller %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormAlaArkki</name>

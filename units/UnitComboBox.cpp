@@ -1,6 +1,7 @@
 #include "UnitComboBox.h"
 
 #include "Application.h"
+#include "UnitTables.h"
 
 #include <QCompleter>
 #include <QLineEdit>

@@ -49,8 +49,9 @@ public:
 
     // Raised when the user picks an item (after the text and the selection follow it) and at
     // every change the user types, never for changes made by the program. Typing selects the
-    // first unit named like the text, ignoring letter case, or none, and leaves the text as
-    // typed: "KM" selects km and still reads "KM".
+    // first unit named like the text, ignoring letter case, or the unit a written form names
+    // ("inches", " NM "), or none, and leaves the text as typed: "KM" selects km and still
+    // reads "KM".
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
 

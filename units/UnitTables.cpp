@@ -1,6 +1,7 @@
 #include "UnitTables.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -110,4 +111,127 @@ std::string AreaUnitForWritten(std::string_view Typed)
         return {};
     const std::string Name = Length + "²";
     return FindAreaUnit(Name) ? Name : std::string();
+}
+
+namespace {
+
+// The written forms of each shipped unit, by its table name.
+struct TWrittenForm
+{
+    std::string_view Form;
+    std::string_view Unit;
+};
+
+const TWrittenForm WrittenForms[] = {
+    { "millimetre", "mm" },
+    { "millimetres", "mm" },
+    { "millimeter", "mm" },
+    { "millimeters", "mm" },
+    { "millimetri", "mm" },
+    { "millimetriä", "mm" },
+    { "centimetre", "cm" },
+    { "centimetres", "cm" },
+    { "centimeter", "cm" },
+    { "centimeters", "cm" },
+    { "senttimetri", "cm" },
+    { "senttimetriä", "cm" },
+    { "decimetre", "dm" },
+    { "decimetres", "dm" },
+    { "decimeter", "dm" },
+    { "decimeters", "dm" },
+    { "desimetri", "dm" },
+    { "desimetriä", "dm" },
+    { "metre", "m" },
+    { "metres", "m" },
+    { "meter", "m" },
+    { "meters", "m" },
+    { "metri", "m" },
+    { "metriä", "m" },
+    { "kilometre", "km" },
+    { "kilometres", "km" },
+    { "kilometer", "km" },
+    { "kilometers", "km" },
+    { "kilometri", "km" },
+    { "kilometriä", "km" },
+    { "in", "inch" },
+    { "inches", "inch" },
+    { "tuuma", "inch" },
+    { "tuumaa", "inch" },
+    { "tum", "inch" },
+    { "foot", "ft" },
+    { "feet", "ft" },
+    { "jalka", "ft" },
+    { "jalkaa", "ft" },
+    { "fot", "ft" },
+    { "yard", "yd" },
+    { "yards", "yd" },
+    { "jaardi", "yd" },
+    { "jaardia", "yd" },
+    { "mile", "mi" },
+    { "miles", "mi" },
+    { "maili", "mi" },
+    { "mailia", "mi" },
+    { "nautical mile", "nmi" },
+    { "nautical miles", "nmi" },
+    { "nm", "nmi" },
+    { "meripeninkulma", "nmi" },
+    { "meripeninkulmaa", "nmi" },
+    { "sjömil", "nmi" },
+    { "distansminut", "nmi" },
+    { "distansminuter", "nmi" },
+};
+
+// The Scandinavian mile, spoken of in Finland and Sweden but offered by no table.
+constexpr long double ScandinavianMile = 10000000;
+constexpr std::string_view ScandinavianMileForms[] = { "mil", "peninkulma", "peninkulmaa" };
+
+std::string_view NameOf(const TShippedUnit &Row)
+{
+    return Row.Line.substr(0, Row.Line.find(','));
+}
+
+long double FactorOf(const TShippedUnit &Row)
+{
+    // The factor's own digits in the extended format, closer than the double the list keeps:
+    // a ratio of two lengths then comes out as the double nearest to it ("25.4" is not one).
+    const std::string_view Text = Row.Line.substr(Row.Line.find(',') + 1);
+    long double Factor = 0;
+    std::from_chars(Text.data(), Text.data() + Text.size(), Factor);
+    return Factor;
+}
+
+std::vector<TLengthWord> BuildLengthWords()
+{
+    std::vector<TLengthWord> Words;
+    for (const TShippedUnit &Row : Lengths)
+        Words.push_back({ NameOf(Row), FactorOf(Row) });
+    for (const TWrittenForm &Written : WrittenForms)
+        Words.push_back({ Written.Form, FactorOf(*FindLengthUnit(Written.Unit)) });
+    for (const std::string_view Form : ScandinavianMileForms)
+        Words.push_back({ Form, ScandinavianMile });
+    return Words;
+}
+
+} // namespace
+
+const std::vector<TLengthWord> &LengthWords()
+{
+    static const std::vector<TLengthWord> Words = BuildLengthWords();
+    return Words;
+}
+
+std::string_view LengthUnitFor(std::string_view Text)
+{
+    const std::size_t First = Text.find_first_not_of(' ');
+    if (First == std::string_view::npos)
+        return {};
+    Text = Text.substr(First, Text.find_last_not_of(' ') - First + 1);
+    const std::string Folded = FoldCase(Text);
+    for (const TShippedUnit &Row : Lengths)
+        if (FoldCase(NameOf(Row)) == Folded)
+            return NameOf(Row);
+    for (const TWrittenForm &Written : WrittenForms)
+        if (Written.Form == Folded)
+            return Written.Unit;
+    return {};
 }

@@ -2,6 +2,8 @@
 // words needs to know of each unit. The one place the units and their factors are written.
 #pragma once
 
+#include "PrintedScale.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,3 +55,22 @@ const TShippedArea *FindAreaUnit(std::string_view Name);
 // names included (those a selector finds by themselves).
 //   "cm2" -> "cm²";  "KM2" -> "km²";  "sq ft" -> "ft²";  "sq mi" -> "mi²";  "ha" -> ""
 std::string AreaUnitForWritten(std::string_view Typed);
+
+// Every word a person writes for a length of the shipped table: each table name and its
+// written forms in Finnish, Swedish and English, singular and plural ("inch", "inches", "in",
+// "tuuma", "tum"; "nautical mile", "meripeninkulma", "sjömil", "NM"; "metri", "metriä"), folded
+// as FoldCase folds them, with the length in millimetres; and the Scandinavian mile of 10 km
+// ("mil", "peninkulma"), which the table does not offer. The words the printed-scale reader
+// takes.
+const std::vector<TLengthWord> &LengthWords();
+
+// The name of the shipped unit Text stands for: a table name or a written form, letter case
+// and the blanks around it ignored; empty for none, and for the Scandinavian mile.
+//   "Inches" -> "inch";  " NM " -> "nmi";  "metriä" -> "m";  "KM" -> "km";  "mil" -> ""
+std::string_view LengthUnitFor(std::string_view Text);
+
+// LengthUnitFor as a selector of lengths takes it (TUnitComboBox::SetWrittenForms).
+inline std::string LengthUnitForWritten(std::string_view Text)
+{
+    return std::string(LengthUnitFor(Text));
+}

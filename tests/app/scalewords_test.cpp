@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
 namespace {
+
+using enum TNumberLanguage;
 
 struct WordsCase
 {
@@ -17,6 +20,7 @@ struct WordsCase
     const char *MapUnit;
     char Separator;
     std::string Words;
+    TNumberLanguage Language = TNumberLanguage::Finnish;
 };
 
 std::ostream &operator<<(std::ostream &Out, const WordsCase &Case)
@@ -47,7 +51,7 @@ TEST_P(ScaleInWordsTest, Text)
     SetDecimalSeparator(Case.Separator);
     const TOneUnit *MapUnit = Unit(Case.MapUnit);
     ASSERT_TRUE(MapUnit);
-    EXPECT_EQ(ScaleInWords(Case.Scale, MapUnit, Units), Case.Words);
+    EXPECT_EQ(ScaleInWords(Case.Scale, MapUnit, Units, Case.Language), Case.Words);
 }
 
 const double Max = std::numeric_limits<double>::max();
@@ -75,12 +79,19 @@ const WordsCase kWordsCases[] = {
     { "YardsOnTheMap", 1000, "yd", '.', "1 yd = 3000 ft" },
     { "KilometreOnTheMap", 0.5, "km", '.', "1 km = 500 m" },
     { "NauticalAlwaysNautical", 0.5, "nmi", '.', "1 nmi = 0.5 nmi" },
-    { "NauticalChart", 1000000, "nmi", '.', "1 nmi = 1000000 nmi" },
+    { "NauticalChart", 1000000, "nmi", '.', "1 nmi = 1\u00A0000\u00A0000 nmi" },
     { "ScaleZero", 0, "cm", '.', "1 cm = 0 cm" },
     { "NegativeScaleByMagnitude", -200000, "cm", '.', "1 cm = -2 km" },
     { "OverflowIsEmpty", Max, "km", '.', "" },
     { "InfinityIsEmpty", std::numeric_limits<double>::infinity(), "mm", '.', "" },
     { "LargestThatFits", Max, "mm", '.', "1 mm = 1.79769313486232E302 km" },
+    // Digits grouped as the language prints them.
+    { "FinnishKeepsFourDigits", 24000, "inch", '.', "1 inch = 2000 ft" },
+    { "EnglishGroupsFourDigits", 24000, "inch", '.', "1 inch = 2,000 ft", English },
+    { "EnglishUnderComma", 24000, "inch", ',', "1 inch = 2000 ft", English },
+    { "EnglishUnderCommaFive", 3e10, "mm", ',', "1 mm = 30\u00A0000 km", English },
+    { "SwedishFiveDigits", 2.5e10, "mm", '.', "1 mm = 25\u00A0000 km", Swedish },
+    { "EnglishFraction", 63359, "inch", '.', "1 inch = 5,279.91666666667 ft", English },
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ScaleInWordsTest, ::testing::ValuesIn(kWordsCases),
@@ -90,17 +101,43 @@ TEST(ScaleInWords, NoMapUnitIsEmpty)
 {
     TUnits Units;
     Units.SetItems({ "mm,1", "km,1000000" });
-    EXPECT_EQ(ScaleInWords(200000, nullptr, Units), "");
+    EXPECT_EQ(ScaleInWords(200000, nullptr, Units, TNumberLanguage::Finnish), "");
 }
 
 TEST(ScaleInWords, UnitOutsideTheFamiliesStaysItself)
 {
     TUnits Units;
     Units.SetItems({ "mm,1", "km,1000000", "chain,20116.8" });
-    EXPECT_EQ(ScaleInWords(100, &*Units.Units()[2].Unit, Units), "1 chain = 100 chain");
+    EXPECT_EQ(ScaleInWords(100, &*Units.Units()[2].Unit, Units, TNumberLanguage::Finnish),
+              "1 chain = 100 chain");
     // A metric table without km falls back to m.
     Units.SetItems({ "mm,1", "m,1000" });
-    EXPECT_EQ(ScaleInWords(200000, &*Units.Units()[0].Unit, Units), "1 mm = 200 m");
+    EXPECT_EQ(ScaleInWords(200000, &*Units.Units()[0].Unit, Units, TNumberLanguage::Finnish),
+              "1 mm = 200 m");
+}
+
+// The scale in words, in every language and under both separators, read as a printed scale
+// gives the scale it states (to the 15 digits it is written with).
+TEST(ScaleInWords, ReadsBackAsItsScale)
+{
+    TUnits Units;
+    Units.SetItems(LengthUnitLines());
+    for (const char Separator : { '.', ',' }) {
+        SetDecimalSeparator(Separator);
+        for (const TNumberLanguage Language :
+             { TNumberLanguage::Finnish, TNumberLanguage::Swedish, TNumberLanguage::English })
+            for (const TUnits::TEntry &Entry : Units.Units())
+                for (const double Scale :
+                     { 1.0, 1125.0, 24000.0, 63360.0, 200000.0, 2.5e10, 1e20 }) {
+                    const std::string Words =
+                            ScaleInWords(Scale, Entry.Unit.get(), Units, Language);
+                    const std::optional<double> Read =
+                            ReadPrintedScale(Words, Separator, LengthWords());
+                    ASSERT_TRUE(Read.has_value()) << Words;
+                    EXPECT_NEAR(*Read, Scale, Scale * 1e-14) << Words << " under " << Separator;
+                }
+    }
+    SetDecimalSeparator('.');
 }
 
 } // namespace

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(Field("EditLuonnossa")->text(), QStringLiteral("2"));
         QCOMPARE(Combo("CBLuonnossaYks")->currentText(), QStringLiteral("km"));
         QCOMPARE(Combo("CBKartallaYks")->count(), 10);
-        QCOMPARE(Line(), QStringLiteral("1:200000"));
+        QCOMPARE(Line(), QStringLiteral("1:200\u00A0000"));
         // A unit text that names nothing stays as the window showed it.
         TDialogMittakaava Typed(&Units, 10, "i", 2, "KM");
         QCOMPARE(Typed.findChild<TUnitComboBox *>("CBKartallaYks")->currentText(), "i");
@@ -72,14 +72,14 @@ private slots:
         QTest::addColumn<QString>("line");
 
         QTest::newRow("4 cm is 1 km")
-                << '.' << QStringList{ "mapunit=cm", "map=4", "nature=1" } << "1:25000";
+                << '.' << QStringList{ "mapunit=cm", "map=4", "nature=1" } << "1:25\u00A0000";
         QTest::newRow("1 inch is 1 mi")
                 << '.' << QStringList{ "mapunit=inch", "map=1", "natureunit=mi", "nature=1" }
-                << "1:63360";
+                << "1:63\u00A0360";
         QTest::newRow("decimal comma") << ',' << QStringList{ "map=3", "natureunit=mm", "nature=1" }
                                        << "1:0,333333333333333";
         QTest::newRow("both negative")
-                << '.' << QStringList{ "map=-10", "nature=-2" } << "1:200000";
+                << '.' << QStringList{ "map=-10", "nature=-2" } << "1:200\u00A0000";
         QTest::newRow("map distance 0") << '.' << QStringList{ "map=0" } << "Matka kartalla on 0";
         QTest::newRow("nature distance 0")
                 << '.' << QStringList{ "nature=0" } << "Matka luonnossa on 0";
@@ -92,7 +92,7 @@ private slots:
         QTest::newRow("unit typed whole again")
                 << '.'
                 << QStringList{ "mapunit~i", "mapunit~INCH", "map=1", "natureunit=mi", "nature=1" }
-                << "1:63360";
+                << "1:63\u00A0360";
         QTest::newRow("beyond the range") << '.' << QStringList{ "map=1e-300", "nature=1e300" }
                                           << "Mittakaava on lukualueen ulkopuolella";
         QTest::newRow("rounds to 0")
@@ -101,10 +101,10 @@ private slots:
         QTest::newRow("unit conversion overflows")
                 << '.' << QStringList{ "map=1e308", "mapunit=km" }
                 << "Mittakaava on lukualueen ulkopuolella";
-        QTest::newRow("infinite nature")
-                << '.' << QStringList{ "nature<1e4999" } << "Mittakaava on lukualueen ulkopuolella";
+        QTest::newRow("infinite nature") << '.' << QStringList{ "nature<1e4999" }
+                                         << "Matka luonnossa on lukualueen ulkopuolella";
         QTest::newRow("both infinite") << '.' << QStringList{ "map<1e4999", "nature<1e4999" }
-                                       << "Mittakaava on lukualueen ulkopuolella";
+                                       << "Matka kartalla on lukualueen ulkopuolella";
     }
     void scaleLine()
     {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -87,6 +89,42 @@ private slots:
         QCOMPARE(Clipped(Form), QStringList());
     }
 
+    // The longest texts the number format writes show whole, exponent included, in each
+    // numeric field of the window as it opens (a shorter field shows "8.22894168466523E-5" as
+    // "8.22894168466523", which reads as 8.2).
+    void numbersShowWhole_data()
+    {
+        QTest::addColumn<int>("points"); // 0: the default font
+        QTest::newRow("default font") << 0;
+        QTest::newRow("14 pt") << 14;
+    }
+    void numbersShowWhole()
+    {
+        QFETCH(int, points);
+        const TScopedFont Font(points);
+        TFormUnderTest Form;
+        QVERIFY(ShowActive(Form));
+        for (TEditDouble *Field : { Form.EditMittak, Form.EditKartalla, Form.EditLuonnossa }) {
+            QStyleOptionFrame Option;
+            Option.initFrom(Field);
+            Option.lineWidth =
+                    Field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Field);
+            // QLineEdit keeps 2 pixels on each side of the text inside its contents.
+            const int Room = Field->style()
+                                     ->subElementRect(QStyle::SE_LineEditContents, &Option, Field)
+                                     .width()
+                    - 4;
+            for (const QString &Text :
+                 { QStringLiteral("8.22894168466523E-5"), QStringLiteral("-8.88888888888888E-308"),
+                   QStringLiteral("-4,44444444444444E-308") })
+                QVERIFY2(Field->fontMetrics().horizontalAdvance(Text) <= Room,
+                         qPrintable(QStringLiteral("%1: %2 needs %3 pixels of %4")
+                                            .arg(Field->objectName(), Text)
+                                            .arg(Field->fontMetrics().horizontalAdvance(Text))
+                                            .arg(Room)));
+        }
+    }
+
     void largerFontGrowsTheControls()
     {
         TFormUnderTest Small;
@@ -102,7 +140,9 @@ private slots:
     {
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("fits") << 0 << true;
+        // The screen of the offscreen platform is 800 pixels wide: at the default font the
+        // window, wide enough for the longest numbers, no longer fits beside x = 322.
+        QTest::newRow("fits") << 7 << true;
         QTest::newRow("too wide for the stored place") << 30 << false;
     }
     void placeOnTheScreen()

@@ -74,19 +74,22 @@ private slots:
 
         QTest::newRow("4 cm is 1 km")
                 << QStringList{} << QStringList{ "mapunit=cm", "map=4", "nature=1" }
-                << int(Qt::Key_Return) << "1:25000" << QStringList{ "25000", "4", "1" }
+                << int(Qt::Key_Return) << "1:25\u00A0000" << QStringList{ "25000", "4", "1" }
                 << QStringList{ "cm", "km" };
         QTest::newRow("Esc changes nothing")
                 << QStringList{} << QStringList{ "mapunit=cm", "map=4" } << int(Qt::Key_Escape)
-                << "1:50000" << QStringList{ "200000", "10", "2" } << QStringList{ "mm", "km" };
+                << "1:50\u00A0000" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
         QTest::newRow("prefilled as the window shows it")
-                << QStringList{ "map=20" } << QStringList{} << int(Qt::Key_Return) << "1:200000"
-                << QStringList{ "200000", "20", "4" } << QStringList{ "mm", "km" };
+                << QStringList{ "map=20" } << QStringList{} << int(Qt::Key_Return)
+                << "1:200\u00A0000" << QStringList{ "200000", "20", "4" }
+                << QStringList{ "mm", "km" };
         // Scale and map distance as before, only the units differ: the nature distance is
         // still recomputed.
         QTest::newRow("only the units change")
                 << QStringList{} << QStringList{ "mapunit=cm", "nature=20" } << int(Qt::Key_Return)
-                << "1:200000" << QStringList{ "200000", "10", "20" } << QStringList{ "cm", "km" };
+                << "1:200\u00A0000" << QStringList{ "200000", "10", "20" }
+                << QStringList{ "cm", "km" };
         // The old scale never meets the new map distance: 1e300 x 1e10 would overflow.
         QTest::newRow("old scale and new distance")
                 << QStringList{ "scale=1e300" } << QStringList{ "map=1e10", "nature=1" }
@@ -99,12 +102,38 @@ private slots:
         QTest::newRow("then completed in the dialog")
                 << QStringList{ "mapunit~i" }
                 << QStringList{ "mapunit~inch", "map=1", "natureunit=mi", "nature=1" }
-                << int(Qt::Key_Return) << "1:63360" << QStringList{ "63360", "1", "1" }
+                << int(Qt::Key_Return) << "1:63\u00A0360" << QStringList{ "63360", "1", "1" }
                 << QStringList{ "inch", "mi" };
         QTest::newRow("map distance 0")
                 << QStringList{} << QStringList{ "map=0" } << int(Qt::Key_Return)
                 << "Matka kartalla on 0" << QStringList{ "200000", "10", "2" }
                 << QStringList{ "mm", "km" };
+        // A distance that gives no number is a reason, never the prefilled value, and never
+        // an error box (the test's error recorder would fail on one).
+        QTest::newRow("map distance not read")
+                << QStringList{} << QStringList{ "map=abc" } << int(Qt::Key_Return)
+                << "Matka kartalla ei ole luku" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
+        QTest::newRow("nature distance a printed scale")
+                << QStringList{} << QStringList{ "nature=1:25000" } << int(Qt::Key_Return)
+                << "Matka luonnossa ei ole luku" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
+        QTest::newRow("map distance missing")
+                << QStringList{} << QStringList{ "map=" } << int(Qt::Key_Return)
+                << "Matka kartalla puuttuu" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
+        QTest::newRow("nature distance beyond the range of numbers")
+                << QStringList{} << QStringList{ "nature<1e309" } << int(Qt::Key_Return)
+                << "Matka luonnossa on lukualueen ulkopuolella"
+                << QStringList{ "200000", "10", "2" } << QStringList{ "mm", "km" };
+        QTest::newRow("map distance beyond the 80-bit range")
+                << QStringList{} << QStringList{ "map<1e4999" } << int(Qt::Key_Return)
+                << "Matka kartalla on lukualueen ulkopuolella" << QStringList{ "200000", "10", "2" }
+                << QStringList{ "mm", "km" };
+        QTest::newRow("read again")
+                << QStringList{} << QStringList{ "map<1e309", "map=4", "mapunit=cm", "nature=1" }
+                << int(Qt::Key_Return) << "1:25\u00A0000" << QStringList{ "25000", "4", "1" }
+                << QStringList{ "cm", "km" };
         QTest::newRow("beyond the range")
                 << QStringList{} << QStringList{ "map=1e-300", "nature=1e300" }
                 << int(Qt::Key_Return) << "Mittakaava on lukualueen ulkopuolella"
@@ -164,7 +193,7 @@ private slots:
         QTest::newRow("scale 0") << '.' << QStringList{ "scale=0" } << "1 mm = 0 mm";
         QTest::newRow("map unit names nothing") << '.' << QStringList{ "mapunit~i" } << "";
         QTest::newRow("map unit named again")
-                << '.' << QStringList{ "mapunit~i", "mapunit~nmi" } << "1 nmi = 200000 nmi";
+                << '.' << QStringList{ "mapunit~i", "mapunit~nmi" } << "1 nmi = 200\u00A0000 nmi";
     }
     void scaleInWords()
     {

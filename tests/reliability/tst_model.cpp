@@ -9,6 +9,7 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "FormDriver.h"
+#include "Language.h"
 #include "ScaleWords.h"
 #include "Shrink.h"
 #include "WindowRules.h"
@@ -73,6 +74,34 @@ private:
                                                 "1e-400", "1e308", "1e309", "1e4999", "-1e4999",
                                                 "abc",    "1 000", "-",     "e5",     "2.00001",
                                                 "25,000", "1e-5",  "4" };
+        if (Chance(12)) {
+            // Scales as maps print them (read by the scale field only), and texts that look
+            // like them but state none.
+            static const char *const Printed[] = {
+                "1:25 000",
+                "1:24,000",
+                "1:25'000",
+                "1/25 000",
+                ":50000",
+                "25k",
+                "24 K",
+                "1 inch to 1 mile",
+                "1 in = 2,000 ft",
+                "4 cm = 1 km",
+                "4cm=1km",
+                "6 inches to the mile",
+                "2 1/2 inches to the mile",
+                "1 cm vastaa 200 metria",
+                "1 mm = 200 m",
+                "1 cm = 2,5 km",
+                "1:0",
+                "25 00",
+                "1:",
+                "k",
+                "1 inch to",
+            };
+            return QLatin1String(Printed[Pick(0, std::size(Printed) - 1)]);
+        }
         if (Chance(4)) {
             QString S = QLatin1String(Specials[Pick(0, std::size(Specials) - 1)]);
             if (Sep == ',' && Chance(2))
@@ -102,9 +131,11 @@ private:
 
     QString UnitText()
     {
-        static const char *const Texts[] = { "mm", "cm",  "dm", "m",    "km",  "inch", "ft", "yd",
-                                             "mi", "nmi", "KM", "Inch", "M",   "i",    "in", "n",
-                                             "x",  "",    "m ", "k",    "NMI", "FT" };
+        static const char *const Texts[] = { "mm",     "cm",    "dm",   "m",      "km",     "inch",
+                                             "ft",     "yd",    "mi",   "nmi",    "KM",     "Inch",
+                                             "M",      "i",     "in",   "n",      "x",      "",
+                                             "m ",     "k",     "NMI",  "FT",     "inches", "NM",
+                                             " feet ", "yards", "mile", "metres", "mil" };
         return QLatin1String(Texts[Pick(0, std::size(Texts) - 1)]);
     }
 
@@ -126,10 +157,12 @@ private:
 // empty text is none.
 void ToModel(TWindowRules &Model, const QString &Step)
 {
-    const bool Typed = Step.contains(u'~'), Pasted = Step.contains(u'<');
-    const QStringList Parts = Step.split(Typed ? u'~' : Pasted ? u'<' : u'=');
-    const QString What = Parts.at(0);
-    const std::string Arg = Parts.at(1).toStdString();
+    TStepParts Parts;
+    if (!SplitStep(Step, Parts))
+        return;
+    const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
+    const QString &What = Parts.What;
+    const std::string Arg = Parts.Arg.toStdString();
 
     // The texts the keys pass through from the selected whole text to Arg.
     const auto Keys = [&](const std::string &Before, const std::function<void(std::string)> &To) {
@@ -176,18 +209,27 @@ void ToModel(TWindowRules &Model, const QString &Step)
             if (Arg == Presets[I])
                 Model.Preset(PresetScales[I]);
     } else if (What == u"findscale") {
-        const QStringList P = Parts.at(1).split(u'|');
+        const QStringList P = Parts.Arg.split(u'|');
         const TWindowRules::TFieldState &Map = Model.Field(TWindowRules::Map);
         const TWindowRules::TFieldState &Nature = Model.Field(TWindowRules::Nature);
         // The dialog's fields start with the window's values, its selectors with the window's
         // unit texts; a typed text is read key by key, each key keeping the value where the
         // text is not a number.
         const auto Typed = [](const QString &Text, double Start) {
+            // Prefilled: the window's value, written as text and read back.
+            std::string S = DoubleToStr(Start);
             double Value = Start;
-            const std::string S = Text.toStdString();
-            for (std::size_t N = 1; N <= S.size(); ++N)
-                Value = StrToDouble(S.substr(0, N), Value);
-            return Value;
+            if (!Text.isEmpty()) {
+                S = Text.toStdString();
+                for (std::size_t N = 1; N <= S.size(); ++N)
+                    Value = StrToDouble(S.substr(0, N), Value);
+            }
+            bool Read = false;
+            try {
+                Read = !std::isnan(StrToDouble(S, std::nan("")));
+            } catch (const EMathError &) {
+            }
+            return TWindowRules::TDialogDistance{ Value, Read };
         };
         Model.FindScale(Typed(P.at(0), Map.Value),
                         P.at(1).isEmpty() ? Model.Unit(TWindowRules::MapUnit).Text
@@ -234,6 +276,15 @@ private:
             const TWindowRules::TFieldState &Expected = Model.Field(TWindowRules::TField(F));
             const QString Text = Fields[F]->text();
             const double Value = Fields[F]->Value();
+            const QString Mark = Fields[F]->MarkText();
+            const QString ExpectedMark = Expected.NotComputed ? QStringLiteral("Ei laskettu")
+                    : !Expected.TextRead && !Text.trimmed().isEmpty()
+                    ? QStringLiteral("Ei luettavissa; käytössä %1")
+                              .arg(QString::fromStdString(DoubleToStr(Expected.Value)))
+                    : QString();
+            if (Mark != ExpectedMark)
+                Differences << QStringLiteral("%1 is marked \"%2\", the rules say \"%3\"")
+                                       .arg(FieldSteps[F], Mark, ExpectedMark);
             if (Text.toStdString() != Expected.Text
                 || std::bit_cast<std::uint64_t>(Value)
                         != std::bit_cast<std::uint64_t>(Expected.Value))
@@ -300,7 +351,8 @@ private:
                 : Model.Table().Units().at(std::size_t(W.UnitIndex)).Unit.get();
         const char Now = DecimalSeparator();
         SetDecimalSeparator(W.Separator);
-        const std::string Words = ScaleInWords(W.Scale, Unit, Model.Table());
+        const std::string Words =
+                ScaleInWords(W.Scale, Unit, Model.Table(), NumberLanguage(InstalledLanguage()));
         SetDecimalSeparator(Now);
         return QString::fromStdString(Words);
     }

@@ -9,6 +9,7 @@
 #include "FloatMath.h"
 #include "FormDriver.h"
 #include "Shrink.h"
+#include "UnitTables.h"
 #include "WrittenText.h"
 
 #include <QApplication>
@@ -137,6 +138,12 @@ public:
             return Digits(Pick(20, 400)) + QStringLiteral("e-") + Digits(2);
         if (Chance(50))
             return QStringLiteral("1.79769313486232E308").replace(u'.', DecimalSeparator());
+        if (Chance(20)) {
+            // Scales as maps print them: read in the scale field, not read in the others.
+            static const char *const Printed[] = { "1:25 000",         "1:24,000", "25k",
+                                                   "1 inch to 1 mile", "4cm=1km",  "1:0" };
+            return QString::fromUtf8(Printed[Pick(0, std::size(Printed) - 1)]);
+        }
         return Chance(4) ? Noise() : Number();
     }
 
@@ -231,7 +238,12 @@ public:
             // What the person typed last into each field, which the field may keep showing.
             QObject::connect(Fields[I], &QLineEdit::textEdited,
                              [this, I](const QString &Text) { Typed[I] = Text; });
-            QObject::connect(Fields[I], &QLineEdit::textChanged, [this] { Notified = true; });
+            // A text the field cannot read recalculates nothing (the field has read it by now:
+            // its own handler was connected first).
+            QObject::connect(Fields[I], &QLineEdit::textChanged, [this, I] {
+                if (Fields[I]->TextRead())
+                    Notified = true;
+            });
         }
         for (TUnitComboBox *Combo : Units) {
             QObject::connect(Combo, &QComboBox::activated, [this] { Notified = true; });
@@ -283,12 +295,18 @@ private:
             Values[I] = ShownValue(Fields[I]);
         }
         for (int I = 0; I < 2; ++I) {
-            // A selected unit is the one named like the text, ignoring letter case.
+            // A selected unit is the one named like the text, ignoring letter case, or else the
+            // one a written form of a unit names ("in", "metri").
             const TOneUnit *Unit = Units[I]->SelectedUnit();
             const QString Text = Units[I]->currentText();
-            const int Named = Units[I]->findText(Text, Qt::MatchFixedString);
-            if (Unit ? QString::fromStdString(Unit->Name).compare(Text, Qt::CaseInsensitive) != 0
-                     : Named >= 0)
+            QString Named;
+            if (Units[I]->findText(Text, Qt::MatchFixedString) >= 0)
+                Named = Text;
+            else if (const std::string_view Written = LengthUnitFor(Text.toStdString());
+                     !Written.empty())
+                Named = QString::fromUtf8(Written.data(), qsizetype(Written.size()));
+            if (Unit ? QString::fromStdString(Unit->Name).compare(Named, Qt::CaseInsensitive) != 0
+                     : !Named.isEmpty())
                 return QStringLiteral("%1 shows \"%2\" with %3 selected")
                         .arg(UnitNames[I], Text,
                              Unit ? QString::fromStdString(Unit->Name) : QStringLiteral("none"));

@@ -43,6 +43,26 @@ inline void Paste(QLineEdit *Field, const QString &Text)
 
 [[nodiscard]] inline bool FindScaleStep(QWidget &Root, const QString &Arg);
 
+// A step of ApplyStep in its parts: what it acts on, its mark ("=", "~" or "<": the first in
+// the step, so that the text after it may hold any of them, "scale=4 cm = 1 km") and its text.
+struct TStepParts
+{
+    QString What;
+    QChar Mark;
+    QString Arg;
+};
+[[nodiscard]] inline bool SplitStep(const QString &Step, TStepParts &Parts)
+{
+    for (qsizetype At = 0; At < Step.size(); ++At) {
+        const QChar C = Step.at(At);
+        if (C == u'=' || C == u'~' || C == u'<') {
+            Parts = { Step.left(At), C, Step.mid(At + 1) };
+            return true;
+        }
+    }
+    return false;
+}
+
 // One step of a person's use, in the window or the find-scale dialog (both name their
 // controls alike):
 //   "scale=0", "map=20", "nature=8"   type into a field, key by key, over its whole text
@@ -59,11 +79,11 @@ inline void Paste(QLineEdit *Field, const QString &Text)
 // Callers check it (QVERIFY2).
 [[nodiscard]] inline bool ApplyStep(QWidget &Root, const QString &Step)
 {
-    const bool Typed = Step.contains(u'~'), Pasted = Step.contains(u'<');
-    const QStringList Parts = Step.split(Typed ? u'~' : Pasted ? u'<' : u'=');
-    if (Parts.size() != 2)
+    TStepParts Parts;
+    if (!SplitStep(Step, Parts))
         return false;
-    const QString What = Parts.at(0), Arg = Parts.at(1);
+    const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
+    const QString &What = Parts.What, &Arg = Parts.Arg;
     if (!Typed && !Pasted && What == "findscale")
         return FindScaleStep(Root, Arg);
     if (!Typed && !Pasted && What == "separator") {

@@ -2,12 +2,14 @@
 
 #include "DoubleSt.h"
 #include "FloatMath.h"
+#include "PrintedScale.h"
 #include "UnitTables.h"
 
 #include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -89,9 +91,14 @@ void TWindowRules::Preset(double Value)
     });
 }
 
-bool TWindowRules::FindScale(double MapValue, const std::string &MapUnitText, double NatureValue,
-                             const std::string &NatureUnitText)
+bool TWindowRules::FindScale(TDialogDistance MapDistance, const std::string &MapUnitText,
+                             TDialogDistance NatureDistance, const std::string &NatureUnitText)
 {
+    // No scale from a distance whose text is missing, not read, or beyond the range of numbers.
+    if (!MapDistance.Read || !NatureDistance.Read || !std::isfinite(MapDistance.Value)
+        || !std::isfinite(NatureDistance.Value))
+        return false;
+    const double MapValue = MapDistance.Value, NatureValue = NatureDistance.Value;
     const int MapIndex = IndexOf(MapUnitText);
     const int NatureIndex = IndexOf(NatureUnitText);
     if (MapIndex < 0 || NatureIndex < 0)
@@ -134,7 +141,7 @@ void TWindowRules::SeparatorChanged(char Separator)
     std::array<double, 3> Before{};
     for (int F = 0; F < 3; ++F) {
         Before[std::size_t(F)] = FFields[std::size_t(F)].Value;
-        Notification([&] { Read(TField(F)); });
+        Notification([&] { ReadText(TField(F)); });
     }
     const auto Changed = [&](int F) {
         return std::bit_cast<std::uint64_t>(Before[std::size_t(F)])
@@ -169,12 +176,45 @@ void TWindowRules::Notification(const std::function<void()> &Handling)
 
 void TWindowRules::Read(TField F)
 {
+    FFields[F].NotComputed = false;
+    ReadText(F);
+}
+
+void TWindowRules::ReadText(TField F)
+{
+    TFieldState &Field = FFields[F];
     // An overflow ends the change here: the value stays, and nothing is recalculated.
-    FFields[F].Value = StrToDouble(FFields[F].Text, FFields[F].Value, FSeparator);
+    Field.TextRead = false;
+    const double Number = StrToDouble(Field.Text, std::nan(""), FSeparator);
+    if (!std::isnan(Number)) {
+        Field.Value = Number;
+        Field.TextRead = true;
+    } else if (F == Scale) {
+        // Only a text that is not a number is read as a printed scale.
+        if (const std::optional<double> Printed =
+                    ReadPrintedScale(Field.Text, FSeparator, LengthWords())) {
+            Field.Value = *Printed;
+            Field.TextRead = true;
+        }
+    }
+}
+
+void TWindowRules::Recalculating(TField F, const std::function<void()> &Compute)
+{
+    try {
+        Compute();
+    } catch (...) {
+        FFields[F].NotComputed = true;
+        throw;
+    }
 }
 
 void TWindowRules::Changed(TField F)
 {
+    // A text that is not read changes nothing: no recalculation, no words, and no error box
+    // again for a value that failed before.
+    if (!FFields[F].TextRead)
+        return;
     switch (F) {
     case Scale:
         // Every change of the scale, typed or written by the program, is the user's command
@@ -210,6 +250,8 @@ void TWindowRules::Write(TField F, double V)
     // Never into the text the user is typing.
     if (FTyping == F)
         return;
+    // The recalculation writes the field again, even where the threshold keeps its text.
+    FFields[F].NotComputed = false;
     const double Old = FFields[F].Value;
     if (V != 0 && Old != 0) {
         // An infinite V gives no relative change: the invalid-operation error.
@@ -247,9 +289,11 @@ void TWindowRules::CalcLuonnossa()
     // it shows.
     if (!BothUnits())
         return;
-    double Base = Unit(FUnits[MapUnit].Index).ToBase(FFields[Map].Value);
-    Base = ToDouble(ExtMul(Base, FFields[Scale].Value));
-    Write(Nature, Unit(FUnits[NatureUnit].Index).FromBase(Base));
+    Recalculating(Nature, [&] {
+        double Base = Unit(FUnits[MapUnit].Index).ToBase(FFields[Map].Value);
+        Base = ToDouble(ExtMul(Base, FFields[Scale].Value));
+        Write(Nature, Unit(FUnits[NatureUnit].Index).FromBase(Base));
+    });
 }
 
 void TWindowRules::CalcKartalla()
@@ -259,9 +303,11 @@ void TWindowRules::CalcKartalla()
     // A nature distance typed at scale 0 has no map distance: the scale becomes 1 first.
     if (FFields[Scale].Value == 0)
         Write(Scale, 1);
-    double Base = Unit(FUnits[NatureUnit].Index).ToBase(FFields[Nature].Value);
-    Base = ToDouble(ExtDiv(Base, FFields[Scale].Value));
-    Write(Map, Unit(FUnits[MapUnit].Index).FromBase(Base));
+    Recalculating(Map, [&] {
+        double Base = Unit(FUnits[NatureUnit].Index).ToBase(FFields[Nature].Value);
+        Base = ToDouble(ExtDiv(Base, FFields[Scale].Value));
+        Write(Map, Unit(FUnits[MapUnit].Index).FromBase(Base));
+    });
 }
 
 void TWindowRules::UpdateWords()
@@ -284,6 +330,11 @@ int TWindowRules::IndexOf(const std::string &Name) const
     const std::vector<TUnits::TEntry> &Units = FTable.Units();
     for (std::size_t I = 0; I < Units.size(); ++I)
         if (SameIgnoringCase(Units[I].Name, Name))
+            return int(I);
+    // A written form stands for its unit's table name.
+    const std::string_view Written = LengthUnitFor(Name);
+    for (std::size_t I = 0; I < Units.size() && !Written.empty(); ++I)
+        if (SameIgnoringCase(Units[I].Name, std::string(Written)))
             return int(I);
     return -1;
 }

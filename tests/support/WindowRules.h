@@ -26,6 +26,12 @@ public:
     {
         std::string Text;
         double Value = 0;
+        // Whether the last text read gave the value: a number, or in the scale field a
+        // printed scale ("1:25 000"). A field says so while its text is not read.
+        bool TextRead = true;
+        // A recalculation that should have written this field failed: it says so until its
+        // text changes or the program writes it again.
+        bool NotComputed = false;
     };
     struct TUnitState
     {
@@ -40,16 +46,22 @@ public:
     // One change of a field's text by the user: a keystroke, a deletion, a paste.
     void Edit(TField Field, const std::string &Text);
     // One change of a unit's text by the user's typing: the unit named like it (letter case
-    // ignored; the first of the table) is selected, or none.
+    // ignored; the first of the table), or else the unit it is a written form of ("inches",
+    // "NM"), is selected, or none.
     void EditUnit(TSide Side, const std::string &Text);
     // A unit picked from the list (or stepped to with Up and Down).
     void PickUnit(TSide Side, int Index);
     // A scale from the menu or its shortcut.
     void Preset(double Scale);
     // The find-scale dialog's Enter, with the distances it holds (the window's, unless typed
-    // over) and its units' texts. It applies only a scale it could find; false when OK was
-    // disabled and nothing changed.
-    bool FindScale(double MapValue, const std::string &MapUnitText, double NatureValue,
+    // over), whether their texts read, and its units' texts. It applies only a scale it could
+    // find; false when OK was disabled and nothing changed.
+    struct TDialogDistance
+    {
+        double Value;
+        bool Read;
+    };
+    bool FindScale(TDialogDistance Map, const std::string &MapUnitText, TDialogDistance Nature,
                    const std::string &NatureUnitText);
     // The user's decimal separator changed: texts stay as they are, only the words follow.
     void SeparatorChanged(char Separator);
@@ -76,8 +88,13 @@ private:
     // shown in a box, and whoever caused it carries on.
     void Notification(const std::function<void()> &Handling);
 
-    // A field reads its changed text; a text that is not a number keeps the value.
+    // A field's change: its "not computed" goes, and it reads its text (ReadText).
     void Read(TField F);
+    // A field reads its text; a text that is not read keeps the value. A number beyond the
+    // range of doubles is the overflow error, and not read either.
+    void ReadText(TField F);
+    // A recalculation that writes F: when it fails, F says it was not computed.
+    void Recalculating(TField F, const std::function<void()> &Compute);
     // The program writes V into F (the field's SetValue): held back while the user's own
     // change of F is handled, and when both values are non-zero and differ by less than 1e-5
     // relative to V; otherwise the text becomes V's and the value exactly V.

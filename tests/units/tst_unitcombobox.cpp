@@ -1,6 +1,7 @@
 #include "ErrorRecorder.h"
 #include "FloatMath.h"
 #include "UnitComboBox.h"
+#include "UnitTables.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -59,8 +60,10 @@ private:
     std::unique_ptr<ErrorRecorder> Errors;
 
     // A selector bound to List with Text as its text before binding.
+    // Bound as the window binds its selectors of lengths, written forms ("inches") included.
     static void Bind(TUnitComboBox &Combo, TUnits &List, const QString &Text)
     {
+        Combo.SetWrittenForms(LengthUnitForWritten);
         Combo.setEditText(Text);
         Combo.SetUnits(&List);
     }
@@ -87,6 +90,7 @@ private slots:
         QTest::newRow("km") << "km" << 4 << "km" << 1000000.0;
         QTest::newRow("letter case ignored") << "KM" << 4 << "km" << 1000000.0;
         QTest::newRow("first item") << "mm" << 0 << "mm" << 1.0;
+        QTest::newRow("written form") << " Inches " << 5 << "inch" << 25.4;
         QTest::newRow("unknown name") << "furlong" << -1 << "" << 0.0;
         QTest::newRow("prefix is no match") << "k" << -1 << "" << 0.0;
         QTest::newRow("empty text") << "" << -1 << "" << 0.0;
@@ -277,9 +281,28 @@ private slots:
         QTest::newRow("text past a unit leaves none")
                 << "mm"
                 << "x" << QStringList{ "mmx" } << QStringList{ "<none>" };
+        // "In" is a written form of inch.
         QTest::newRow("mixed case") << ""
                                     << "InCh" << QStringList{ "I", "In", "InC", "InCh" }
-                                    << QStringList{ "<none>", "<none>", "<none>", "inch" };
+                                    << QStringList{ "<none>", "inch", "<none>", "inch" };
+        QTest::newRow("written form, plural")
+                << ""
+                << "inches" << QStringList{ "i", "in", "inc", "inch", "inche", "inches" }
+                << QStringList{ "<none>", "inch", "<none>", "inch", "<none>", "inch" };
+        QTest::newRow("written form, Finnish partitive")
+                << ""
+                << "metriä" << QStringList{ "m", "me", "met", "metr", "metri", "metriä" }
+                << QStringList{ "m", "<none>", "<none>", "<none>", "m", "m" };
+        QTest::newRow("blanks around a written form")
+                << ""
+                << " Tuuma "
+                << QStringList{ " ", " T", " Tu", " Tuu", " Tuum", " Tuuma", " Tuuma " }
+                << QStringList{ "<none>", "<none>", "<none>", "<none>", "<none>", "inch", "inch" };
+        // The list names no Scandinavian mile and no yard: nothing is chosen for them.
+        QTest::newRow("written form of a unit not in the list")
+                << ""
+                << "mil" << QStringList{ "m", "mi", "mil" }
+                << QStringList{ "m", "<none>", "<none>" };
     }
     void typing()
     {
@@ -292,7 +315,13 @@ private slots:
         Bind(Combo, Shipped, start);
         ChangeLog Log(Combo);
         Combo.lineEdit()->end(false);
-        QTest::keyClicks(&Combo, typed);
+        // keyClicks takes ASCII only; other letters come as key events that carry their text.
+        for (const QChar C : typed)
+            if (C.unicode() < 128)
+                QTest::keyClick(&Combo, C.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, &Combo, Qt::Key_unknown, QString(C),
+                                    Qt::NoModifier);
         QCOMPARE(Log.Texts, texts);
         QCOMPARE(Log.Units, units);
         QCOMPARE(Combo.currentText(), texts.last());
