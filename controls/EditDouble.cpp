@@ -1,5 +1,6 @@
 #include "EditDouble.h"
 
+#include "AccessibleLineEdit.h"
 #include "Application.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
@@ -70,6 +71,7 @@ private:
 
 TEditDouble::TEditDouble(QWidget *Parent) : QLineEdit(Parent)
 {
+    TAccessibleLineEdit::Install();
     setValidator(new TSingleLine(this));
     // The user's changes are announced twice: textEdited, then textChanged as for every change.
     connect(this, &QLineEdit::textEdited, this, [this] { FEdited = true; });
