@@ -12,9 +12,9 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QShortcut>
 
 namespace {
 
@@ -111,12 +111,7 @@ void TFormMuunnos::BindHandlers()
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
             [this] { Guarded([this] { ButtonSelectAllClick(ui->ButtonSelectAll); }); });
-    // A main window has no default button: a plain Enter anywhere in it presses the hidden
-    // one. Modified Enter is another key sequence, and an open drop-down list keeps its keys.
-    for (const int Key : { Qt::Key_Return, Qt::Key_Enter }) {
-        auto *Enter = new QShortcut(QKeySequence(Key), this);
-        connect(Enter, &QShortcut::activated, ui->ButtonSelectAll, &QPushButton::click);
-    }
+    // A plain Enter anywhere in the window presses the hidden button: keyPressEvent.
 }
 
 bool TFormMuunnos::CanRecalculate() const
@@ -249,6 +244,23 @@ void TFormMuunnos::showEvent(QShowEvent *Event)
     QMainWindow::showEvent(Event);
     // Without a window manager nobody else gives the new window the keyboard.
     activateWindow();
+}
+
+void TFormMuunnos::keyPressEvent(QKeyEvent *Event)
+{
+    // A main window has no default button: a plain Enter anywhere in it presses the hidden
+    // one. It comes here as the key the field, the closed unit selector or the hidden button
+    // itself left unhandled. Not a shortcut: the toolkit matches shortcuts before the key
+    // press is delivered, and so before the accessibility bridge offers it to the screen
+    // reader, whose own keys (Where Am I is the keypad's Enter) then never reached it.
+    // Modified Enter is another key, and an open drop-down list keeps its keys.
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+        && Modifiers == Qt::NoModifier) {
+        ui->ButtonSelectAll->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(Event);
 }
 
 bool TFormMuunnos::eventFilter(QObject *Watched, QEvent *Event)

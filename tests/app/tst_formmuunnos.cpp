@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -154,6 +155,33 @@ private slots:
         KeyToWindow(Qt::Key_Return);
         QCOMPARE(Form->EditMittak->selectedText(), QStringLiteral("200000"));
         QCOMPARE(QApplication::focusWidget(), Form->EditMittak);
+    }
+
+    // The accessibility bridge offers each key press to the screen reader from an application
+    // event filter; a shortcut matched before delivery would keep the screen reader's own
+    // keys (Where Am I is the keypad's Enter) from it.
+    void enterIsDeliveredAsAKeyPress()
+    {
+        struct KeyPresses : QObject
+        {
+            QList<int> Keys;
+            bool eventFilter(QObject *, QEvent *Event) override
+            {
+                if (Event->type() == QEvent::KeyPress)
+                    Keys.append(static_cast<QKeyEvent *>(Event)->key());
+                return false;
+            }
+        } Seen;
+        qApp->installEventFilter(&Seen);
+        Form->EditMittak->setFocus(Qt::MouseFocusReason);
+        for (const int Key : { Qt::Key_Enter, Qt::Key_Return }) {
+            Form->EditMittak->end(false);
+            KeyToWindow(Key, Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(Form->EditMittak->selectedText(), QStringLiteral("200000"));
+        }
+        qApp->removeEventFilter(&Seen);
+        QVERIFY(Seen.Keys.contains(Qt::Key_Enter));
+        QVERIFY(Seen.Keys.contains(Qt::Key_Return));
     }
 
     void enterInASelectorSelectsNothing()
