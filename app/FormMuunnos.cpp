@@ -42,6 +42,14 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->CBKartallaYks->SetUnits(&UnitsMitat);
     ui->CBLuonnossaYks->SetUnits(&UnitsMitat);
     ShowSanoin();
+    // After the handlers bound above, so that each change is described once it is handled.
+    for (TEditDouble *Field : { ui->EditMittak, ui->EditKartalla, ui->EditLuonnossa })
+        connect(Field, &QLineEdit::textChanged, this, &TFormMuunnos::UpdateDescriptions);
+    for (TUnitComboBox *Combo : { ui->CBKartallaYks, ui->CBLuonnossaYks }) {
+        connect(Combo, &QComboBox::activated, this, &TFormMuunnos::UpdateDescriptions);
+        connect(Combo, &QComboBox::currentIndexChanged, this, &TFormMuunnos::UpdateDescriptions);
+        connect(Combo->lineEdit(), &QLineEdit::textEdited, this, &TFormMuunnos::UpdateDescriptions);
+    }
 
     // The hidden button lies inside the map field and under it, wherever the layout puts it.
     // It is never painted: the field covers it, and the field is not opaque to Qt, which
@@ -173,6 +181,29 @@ void TFormMuunnos::ShowSanoin()
 {
     ui->LabelSanoin->setText(QString::fromStdString(
             ScaleInWords(ui->EditMittak->Value(), ui->CBKartallaYks->SelectedUnit(), UnitsMitat)));
+    UpdateDescriptions();
+}
+
+void TFormMuunnos::UpdateDescriptions()
+{
+    // A screen reader says a field's description when the field gets the focus, by Where Am
+    // I and (Orca) when it changes while the field has the focus: what the field's change
+    // did to the others is heard without leaving it.
+    const auto Distance = [](const QLineEdit *Field, const QComboBox *Unit) {
+        return (Field->text() + u' ' + Unit->currentText()).trimmed();
+    };
+    const QString Kartalla = Distance(ui->EditKartalla, ui->CBKartallaYks);
+    const QString Luonnossa = Distance(ui->EditLuonnossa, ui->CBLuonnossaYks);
+    const QString Sanoin = ui->LabelSanoin->text();
+    const auto Describe = [&Sanoin](QWidget *Field, const QString &Others) {
+        const QString Description =
+                Sanoin.isEmpty() ? Others : Others + QStringLiteral(". ") + Sanoin;
+        if (Field->accessibleDescription() != Description)
+            Field->setAccessibleDescription(Description);
+    };
+    Describe(ui->EditMittak, tr("Kartalla %1, luonnossa %2").arg(Kartalla, Luonnossa));
+    Describe(ui->EditKartalla, tr("Luonnossa %1").arg(Luonnossa));
+    Describe(ui->EditLuonnossa, tr("Kartalla %1").arg(Kartalla));
 }
 
 void TFormMuunnos::ButtonSelectAllClick(QObject *)

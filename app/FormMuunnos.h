@@ -61,6 +61,9 @@ private:
     bool CanRecalculate() const;
     // The scale in words below the fields, for the scale and the map unit in force.
     void ShowSanoin();
+    // Each field's accessible description: the other distances with their units and the
+    // scale in words, as the window shows them.
+    void UpdateDescriptions();
 
     // The selection of the field whose focus went to the menu bar, given back on its return.
     struct TKeptSelection

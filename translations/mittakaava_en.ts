@@ -172,5 +172,17 @@ Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaava
 
 Map scale converter: a distance on the map and in nature at a given scale.</translation>
     </message>
+    <message>
+        <source>Kartalla %1, luonnossa %2</source>
+        <translation>On the map %1, on the ground %2</translation>
+    </message>
+    <message>
+        <source>Luonnossa %1</source>
+        <translation>On the ground %1</translation>
+    </message>
+    <message>
+        <source>Kartalla %1</source>
+        <translation>On the map %1</translation>
+    </message>
 </context>
 </TS>

@@ -172,5 +172,17 @@ Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaava
 
 Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skala.</translation>
     </message>
+    <message>
+        <source>Kartalla %1, luonnossa %2</source>
+        <translation>På kartan %1, i naturen %2</translation>
+    </message>
+    <message>
+        <source>Luonnossa %1</source>
+        <translation>I naturen %1</translation>
+    </message>
+    <message>
+        <source>Kartalla %1</source>
+        <translation>På kartan %1</translation>
+    </message>
 </context>
 </TS>

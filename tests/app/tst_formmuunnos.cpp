@@ -294,6 +294,48 @@ private slots:
         QCOMPARE(Labels, label.isEmpty() ? QStringList() : QStringList{ label });
     }
 
+    // Where Am I in a field says its description: what the last change made of the others.
+    void descriptionsFollowEveryChange_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("described"); // scale, map distance, nature distance
+        QTest::newRow("start") << QStringList()
+                               << QStringList{ "Kartalla 10 mm, luonnossa 2 km. 1 mm = 200 m",
+                                               "Luonnossa 2 km. 1 mm = 200 m",
+                                               "Kartalla 10 mm. 1 mm = 200 m" };
+        QTest::newRow("map typed")
+                << QStringList{ "map=25" }
+                << QStringList{ "Kartalla 25 mm, luonnossa 5 km. 1 mm = 200 m",
+                                "Luonnossa 5 km. 1 mm = 200 m", "Kartalla 25 mm. 1 mm = 200 m" };
+        QTest::newRow("nature typed, then a preset")
+                << QStringList{ "nature=4", "preset=N1100001" }
+                << QStringList{ "Kartalla 20 mm, luonnossa 0.2 km. 1 mm = 10 m",
+                                "Luonnossa 0.2 km. 1 mm = 10 m", "Kartalla 20 mm. 1 mm = 10 m" };
+        QTest::newRow("unit picked")
+                << QStringList{ "mapunit=inch" }
+                << QStringList{ "Kartalla 10 inch, luonnossa 50.8 km. 1 inch = 3.15656565656566 mi",
+                                "Luonnossa 50.8 km. 1 inch = 3.15656565656566 mi",
+                                "Kartalla 10 inch. 1 inch = 3.15656565656566 mi" };
+        // A half-typed unit: the fields keep their texts, and no scale in words is shown.
+        QTest::newRow("unit half typed") << QStringList{ "mapunit~i" }
+                                         << QStringList{ "Kartalla 10 i, luonnossa 2 km",
+                                                         "Luonnossa 2 km", "Kartalla 10 i" };
+    }
+    void descriptionsFollowEveryChange()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, described);
+        for (const QString &Step : steps)
+            QVERIFY2(ApplyStep(*Form, Step), qPrintable(Step));
+        QStringList Descriptions;
+        for (QWidget *Field :
+             { static_cast<QWidget *>(Form->EditMittak), static_cast<QWidget *>(Form->EditKartalla),
+               static_cast<QWidget *>(Form->EditLuonnossa) })
+            Descriptions.append(
+                    QAccessible::queryAccessibleInterface(Field)->text(QAccessible::Description));
+        QCOMPARE(Descriptions, described);
+    }
+
     void aboutBoxIsModalAndClosesWithEsc()
     {
         BoxSeen Seen;
