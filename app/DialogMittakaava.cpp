@@ -50,6 +50,8 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
     LabelMittakaava->setObjectName(QStringLiteral("LabelMittakaava"));
     LabelMittakaava->setAccessibleName(tr("Mittakaava"));
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Qt's own Swedish leaves Cancel in English.
+    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Peru"));
 
     LabelKartalla->setBuddy(EditKartalla);
     LabelLuonnossa->setBuddy(EditLuonnossa);

@@ -161,6 +161,10 @@ Flaggor:
         <source>Mittakaava on lukualueen ulkopuolella</source>
         <translation>Skalan ligger utanför talområdet</translation>
     </message>
+    <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>TFormMuunnos</name>
