@@ -1,5 +1,6 @@
 #include "FormMuunnos.h"
 
+#include "AccessibleMenuItem.h"
 #include "Application.h"
 #include "DialogMittakaava.h"
 #include "DoubleSt.h"
@@ -30,6 +31,8 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     // The window keeps the font the desktop gives the application.
     ui->setupUi(this);
     BindHandlers();
+    // Screen readers hear the menu items' shortcuts.
+    TAccessibleMenuItem::Install();
 
     // Qt names a combo box by its value on Linux; screen readers read the name of its edit,
     // where the focus lands for them.

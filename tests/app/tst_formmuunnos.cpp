@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -334,6 +335,61 @@ private slots:
             Descriptions.append(
                     QAccessible::queryAccessibleInterface(Field)->text(QAccessible::Description));
         QCOMPARE(Descriptions, described);
+    }
+
+    // A review of the screen (Orca's flat review) reads the objects that say they are showing.
+    // The hidden button is never seen: it is left out, though it still takes the focus.
+    void onlyWhatIsSeenIsShowing()
+    {
+        QStringList Showing;
+        const std::function<void(QAccessibleInterface *)> Walk = [&](QAccessibleInterface *Object) {
+            if (Object->state().invisible)
+                return;
+            Showing.append(Object->text(QAccessible::Name));
+            for (int Index = 0; Index < Object->childCount(); ++Index)
+                Walk(Object->child(Index));
+        };
+        Walk(QAccessible::queryAccessibleInterface(Form.get()));
+        QVERIFY(Showing.contains(QStringLiteral("Kartalla:")));
+        QVERIFY(Showing.contains(QStringLiteral("1 mm = 200 m")));
+        for (const QString &Name : Showing)
+            QVERIFY2(!Name.contains(QStringLiteral("ButtonSelectAll"))
+                             && !Name.contains(QStringLiteral("Enter valitsee")),
+                     qPrintable(Name));
+
+        QAccessibleInterface *Button = QAccessible::queryAccessibleInterface(Form->ButtonSelectAll);
+        QVERIFY(Button->state().invisible);
+        QVERIFY(Button->state().focusable);
+        Button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Form->EditMittak->setFocus(Qt::MouseFocusReason);
+        Form->EditMittak->deselect();
+        Button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Form->EditMittak->selectedText(), QStringLiteral("200000"));
+    }
+
+    // Screen readers read a menu item's key binding as "access letter;keys;shortcut".
+    void menuItemsTellTheirShortcuts()
+    {
+        QAccessibleInterface *Menu = QAccessible::queryAccessibleInterface(Form->Map1);
+        QStringList Items;
+        for (int Index = 0; Index < Menu->childCount(); ++Index) {
+            QAccessibleInterface *Item = Menu->child(Index);
+            if (Item->role() != QAccessible::MenuItem)
+                continue;
+            QAccessibleActionInterface *Action = Item->actionInterface();
+            QVERIFY(Action);
+            const QStringList Binding = Action->keyBindingsForAction(Action->pressAction());
+            Items.append(Item->text(QAccessible::Name) + u' ' + Binding.join(u';'));
+        }
+        QCOMPARE(Items.mid(0, 5),
+                 (QStringList{ "1:1 ;;Ctrl+0", "1:10000 ;;Ctrl+1", "1:20000 ;;Ctrl+2",
+                               "GT ;;Ctrl+G", "1:25000 " }));
+        QCOMPARE(Items.last(), QStringLiteral("Laske mittakaava... ;;Ctrl+M"));
+        QAccessibleInterface *Exit = QAccessible::queryAccessibleInterface(Form->File1)->child(0);
+        QCOMPARE(Exit->text(QAccessible::Name), QStringLiteral("Exit"));
+        QCOMPARE(Exit->parent()->object(), Form->File1);
+        Exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!Form->isVisible());
     }
 
     void aboutBoxIsModalAndClosesWithEsc()
