@@ -357,6 +357,14 @@ private slots:
                              && !Name.contains(QStringLiteral("Enter valitsee")),
                      qPrintable(Name));
 
+        // Read as an object, the scale in words says what it is.
+        QStringList Labels;
+        for (const auto &[Label, Relation] :
+             QAccessible::queryAccessibleInterface(Form->LabelSanoin)
+                     ->relations(QAccessible::Label))
+            Labels.append(Label->text(QAccessible::Name));
+        QCOMPARE(Labels, QStringList{ QStringLiteral("Mittakaava sanoin") });
+
         QAccessibleInterface *Button = QAccessible::queryAccessibleInterface(Form->ButtonSelectAll);
         QVERIFY(Button->state().invisible);
         QVERIFY(Button->state().focusable);
