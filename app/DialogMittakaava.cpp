@@ -6,6 +6,7 @@
 #include "FloatMath.h"
 #include "Language.h"
 #include "PrintedScale.h"
+#include "TextLine.h"
 #include "UnitComboBox.h"
 #include "UnitTables.h"
 
@@ -90,19 +91,27 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
     EditLuonnossa->setObjectName(QStringLiteral("EditLuonnossa"));
     CBLuonnossaYks = new TUnitComboBox(this);
     CBLuonnossaYks->setObjectName(QStringLiteral("CBLuonnossaYks"));
-    LabelMittakaava = new QLabel(this);
+    // The scale or the reason: a read-only text, so that screen readers reach it with Tab
+    // and read it; a label's change is never heard.
+    LabelMittakaava = new TTextLine(this);
     LabelMittakaava->setObjectName(QStringLiteral("LabelMittakaava"));
-    // Its name is its text, so that screen readers read the scale or the reason.
-    LabelMittakaava->setAccessibleDescription(tr("Mittakaava"));
-    LabelMittakaava->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelMittakaava->setAccessibleName(tr("Mittakaava"));
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Qt's own Swedish leaves Cancel in English.
+    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Peru"));
 
     LabelKartalla->setBuddy(EditKartalla);
     LabelLuonnossa->setBuddy(EditLuonnossa);
     CBKartallaYks->setAccessibleName(tr("Kartalla, yksikkö"));
     CBLuonnossaYks->setAccessibleName(tr("Luonnossa, yksikkö"));
-    for (QComboBox *Combo : { CBKartallaYks, CBLuonnossaYks })
+    for (QComboBox *Combo : { CBKartallaYks, CBLuonnossaYks }) {
         Combo->lineEdit()->setAccessibleName(Combo->accessibleName());
+        // Qt names a combo box by its value on Linux; screen readers take the rest from the
+        // label whose buddy it is, as in the window. Never shown.
+        auto *UnitLabel = new QLabel(Combo->accessibleName(), this);
+        UnitLabel->setBuddy(Combo);
+        UnitLabel->hide();
+    }
 
     auto *Grid = new QGridLayout(this);
     Grid->addWidget(LabelKartalla, 0, 0, 1, 2);
@@ -116,7 +125,8 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
     setTabOrder(EditKartalla, CBKartallaYks);
     setTabOrder(CBKartallaYks, EditLuonnossa);
     setTabOrder(EditLuonnossa, CBLuonnossaYks);
-    setTabOrder(CBLuonnossaYks, Buttons);
+    setTabOrder(CBLuonnossaYks, LabelMittakaava);
+    setTabOrder(LabelMittakaava, Buttons);
 
     EditKartalla->SetValue(Kartalla);
     EditLuonnossa->SetValue(Luonnossa);
@@ -197,6 +207,10 @@ void TDialogMittakaava::Recalculate()
                                     DecimalSeparator()))
                                        : ProblemText());
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(FProblem == TProblem::None);
+    // A disabled OK says why it is disabled.
+    Buttons->button(QDialogButtonBox::Ok)
+            ->setAccessibleDescription(FProblem == TProblem::None ? QString()
+                                                                  : LabelMittakaava->text());
 }
 
 QString TDialogMittakaava::ProblemText() const

@@ -4,8 +4,8 @@
 #include <QDialog>
 
 class QDialogButtonBox;
-class QLabel;
 class TEditDouble;
+class TTextLine;
 class TUnitComboBox;
 class TUnits;
 
@@ -55,7 +55,7 @@ private:
     TUnitComboBox *CBKartallaYks;
     TEditDouble *EditLuonnossa;
     TUnitComboBox *CBLuonnossaYks;
-    QLabel *LabelMittakaava;
+    TTextLine *LabelMittakaava;
     QDialogButtonBox *Buttons;
 
     TProblem FProblem = TProblem::None;

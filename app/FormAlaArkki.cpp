@@ -4,6 +4,8 @@
 #include "AreaScale.h"
 #include "DoubleSt.h"
 #include "EditDouble.h"
+#include "Language.h"
+#include "PrintedScale.h"
 #include "Sheets.h"
 #include "UnitComboBox.h"
 #include "UnitTables.h"
@@ -240,7 +242,11 @@ void TFormAlaArkki::AreaUnitChange(QObject *Sender)
 
 void TFormAlaArkki::ShowMittakaava()
 {
-    LabelMittakaava->setText(QStringLiteral("1:") + FromStd(DoubleToStr(FScale)));
+    // Grouped as the window's language prints a scale, as the find-scale result is: "1:20 000".
+    LabelMittakaava->setText(
+            QStringLiteral("1:")
+            + FromStd(GroupDigits(DoubleToStr(FScale), NumberLanguage(InstalledLanguage()),
+                                  DecimalSeparator())));
 }
 
 void TFormAlaArkki::ShowSanoin()

@@ -1,5 +1,6 @@
 #include "FormMuunnos.h"
 
+#include "AccessibleMenuItem.h"
 #include "Application.h"
 #include "DialogMittakaava.h"
 #include "DoubleSt.h"
@@ -17,8 +18,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -58,6 +59,8 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->CBKartallaYks->SetWrittenForms(LengthUnitForWritten);
     ui->CBLuonnossaYks->SetWrittenForms(LengthUnitForWritten);
     BindHandlers();
+    // Screen readers hear the menu items' shortcuts.
+    TAccessibleMenuItem::Install();
 
     // Qt names a combo box by its value on Linux; screen readers read the name of its edit,
     // where the focus lands for them.
@@ -70,6 +73,14 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->CBKartallaYks->SetUnits(&UnitsMitat);
     ui->CBLuonnossaYks->SetUnits(&UnitsMitat);
     ShowSanoin();
+    // After the handlers bound above, so that each change is described once it is handled.
+    for (TEditDouble *Field : { ui->EditMittak, ui->EditKartalla, ui->EditLuonnossa })
+        connect(Field, &QLineEdit::textChanged, this, &TFormMuunnos::UpdateDescriptions);
+    for (TUnitComboBox *Combo : { ui->CBKartallaYks, ui->CBLuonnossaYks }) {
+        connect(Combo, &QComboBox::activated, this, &TFormMuunnos::UpdateDescriptions);
+        connect(Combo, &QComboBox::currentIndexChanged, this, &TFormMuunnos::UpdateDescriptions);
+        connect(Combo->lineEdit(), &QLineEdit::textEdited, this, &TFormMuunnos::UpdateDescriptions);
+    }
 
     // The hidden button lies inside the map field and under it, wherever the layout puts it.
     // It is never painted: the field covers it, and the field is not opaque to Qt, which
@@ -137,12 +148,7 @@ void TFormMuunnos::BindHandlers()
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
             [this] { Guarded([this] { ButtonSelectAllClick(ui->ButtonSelectAll); }); });
-    // A main window has no default button: a plain Enter anywhere in it presses the hidden
-    // one. Modified Enter is another key sequence, and an open drop-down list keeps its keys.
-    for (const int Key : { Qt::Key_Return, Qt::Key_Enter }) {
-        auto *Enter = new QShortcut(QKeySequence(Key), this);
-        connect(Enter, &QShortcut::activated, ui->ButtonSelectAll, &QPushButton::click);
-    }
+    // A plain Enter anywhere in the window presses the hidden button: keyPressEvent.
 }
 
 bool TFormMuunnos::CanRecalculate() const
@@ -228,6 +234,28 @@ void TFormMuunnos::ShowSanoin()
     ui->LabelSanoin->setText(QString::fromStdString(
             ScaleInWords(ui->EditMittak->Value(), ui->CBKartallaYks->SelectedUnit(), UnitsMitat,
                          NumberLanguage(InstalledLanguage()))));
+    UpdateDescriptions();
+}
+
+void TFormMuunnos::UpdateDescriptions()
+{
+    // A screen reader says a field's description when the field gets the focus, by Where Am
+    // I and (Orca) when it changes while the field has the focus: what the field's change
+    // did to the others is heard without leaving it.
+    const auto Distance = [](const QLineEdit *Field, const QComboBox *Unit) {
+        return (Field->text() + u' ' + Unit->currentText()).trimmed();
+    };
+    const QString Kartalla = Distance(ui->EditKartalla, ui->CBKartallaYks);
+    const QString Luonnossa = Distance(ui->EditLuonnossa, ui->CBLuonnossaYks);
+    const QString Sanoin = ui->LabelSanoin->text();
+    const auto Describe = [&Sanoin](TEditDouble *Field, const QString &Others) {
+        const QString Description =
+                Sanoin.isEmpty() ? Others : Others + QStringLiteral(". ") + Sanoin;
+        Field->SetDescription(Description);
+    };
+    Describe(ui->EditMittak, tr("Kartalla %1, luonnossa %2").arg(Kartalla, Luonnossa));
+    Describe(ui->EditKartalla, tr("Luonnossa %1").arg(Luonnossa));
+    Describe(ui->EditLuonnossa, tr("Kartalla %1").arg(Kartalla));
 }
 
 void TFormMuunnos::ButtonSelectAllClick(QObject *)
@@ -350,6 +378,23 @@ void TFormMuunnos::showEvent(QShowEvent *Event)
     QMainWindow::showEvent(Event);
     // Without a window manager nobody else gives the new window the keyboard.
     activateWindow();
+}
+
+void TFormMuunnos::keyPressEvent(QKeyEvent *Event)
+{
+    // A main window has no default button: a plain Enter anywhere in it presses the hidden
+    // one. It comes here as the key the field, the closed unit selector or the hidden button
+    // itself left unhandled. Not a shortcut: the toolkit matches shortcuts before the key
+    // press is delivered, and so before the accessibility bridge offers it to the screen
+    // reader, whose own keys (Where Am I is the keypad's Enter) then never reached it.
+    // Modified Enter is another key, and an open drop-down list keeps its keys.
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+        && Modifiers == Qt::NoModifier) {
+        ui->ButtonSelectAll->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(Event);
 }
 
 bool TFormMuunnos::eventFilter(QObject *Watched, QEvent *Event)

@@ -59,6 +59,7 @@ protected:
     bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     void BindHandlers();
@@ -70,6 +71,9 @@ private:
     void ShowSanoin();
     // Tells the window of areas and sheets, if it is open, the scale and the nature unit.
     void FollowScale();
+    // Each field's accessible description: the other distances with their units and the
+    // scale in words, as the window shows them.
+    void UpdateDescriptions();
 
     // The selection of the field whose focus went to the menu bar, given back on its return.
     struct TKeptSelection

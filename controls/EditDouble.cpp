@@ -1,5 +1,6 @@
 #include "EditDouble.h"
 
+#include "AccessibleLineEdit.h"
 #include "Application.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
@@ -74,6 +75,7 @@ private:
 
 TEditDouble::TEditDouble(QWidget *Parent) : QLineEdit(Parent)
 {
+    TAccessibleLineEdit::Install();
     setValidator(new TSingleLine(this));
     // The user's changes are announced twice: textEdited, then textChanged as for every change.
     connect(this, &QLineEdit::textEdited, this, [this] { FEdited = true; });
@@ -138,18 +140,31 @@ QString TEditDouble::MarkText() const
     return {};
 }
 
+void TEditDouble::SetDescription(const QString &Description)
+{
+    FDescription = Description;
+    Describe(MarkText());
+}
+
+void TEditDouble::Describe(const QString &Mark)
+{
+    const QString Description = Mark.isEmpty() ? FDescription
+            : FDescription.isEmpty()           ? Mark
+                                               : Mark + QStringLiteral(". ") + FDescription;
+    if (accessibleDescription() != Description)
+        setAccessibleDescription(Description);
+}
+
 void TEditDouble::ShowMark()
 {
     const QString Text = MarkText();
     if (Text.isEmpty()) {
         if (FMark && FMark->isVisible()) {
             FMark->setVisible(false);
-            setAccessibleDescription(FDescription);
+            Describe(Text);
         }
         return;
     }
-    if (!FMark || !FMark->isVisible())
-        FDescription = accessibleDescription();
     if (!FMark) {
         // Made on first need: most sessions never show one, and the icon costs a theme lookup.
         FMark = addAction(QIcon::fromTheme(QStringLiteral("dialog-warning"),
@@ -160,7 +175,7 @@ void TEditDouble::ShowMark()
     FMark->setText(Text);
     FMark->setToolTip(Text);
     FMark->setVisible(true);
-    setAccessibleDescription(Text);
+    Describe(Text);
 }
 
 void TEditDouble::SetValue(double V)

@@ -56,6 +56,10 @@ public:
     // The mark's text, empty while the field is not marked.
     QString MarkText() const;
 
+    // What the field says of itself to screen readers besides its mark (its accessible
+    // description): while it is marked, the mark comes first.
+    void SetDescription(const QString &Description);
+
     // Raised after every change of the text, typed or set, once the value is up to date.
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
@@ -71,6 +75,8 @@ protected:
 private:
     void WriteText(double V);
     void ShowMark();
+    // The accessible description: Mark (if any), then FDescription.
+    void Describe(const QString &Mark);
 
     TNotifyEvent FOnChange;
     TTextReader FTextReader;

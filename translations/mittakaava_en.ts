@@ -14,7 +14,7 @@ Valitsimet:
 Myös Qt:n omat valitsimet toimivat, esimerkiksi -platform, -style ja -display.
 </source>
         <translation>Usage: mittakaava [options]
-Map scale converter: a distance on the map and in nature at a given scale.
+Map scale converter: a distance on the map and on the ground at a given scale.
 
 Options:
   -h, --help     show this help and exit
@@ -64,7 +64,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>&amp;Luonnossa</source>
-        <translation>In &amp;nature</translation>
+        <translation>O&amp;n the ground</translation>
     </message>
     <message>
         <source>Mittakaava 1:</source>
@@ -76,7 +76,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>Luonnossa, yksikkö</source>
-        <translation>In nature, unit</translation>
+        <translation>On the ground, unit</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -131,7 +131,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>&amp;Luonnossa</source>
-        <translation>In &amp;nature</translation>
+        <translation>O&amp;n the ground</translation>
     </message>
     <message>
         <source>Mittakaava</source>
@@ -143,7 +143,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>Luonnossa, yksikkö</source>
-        <translation>In nature, unit</translation>
+        <translation>On the ground, unit</translation>
     </message>
     <message>
         <source>Tuntematon yksikkö</source>
@@ -155,7 +155,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>Matka luonnossa on 0</source>
-        <translation>The distance in nature is 0</translation>
+        <translation>The distance on the ground is 0</translation>
     </message>
     <message>
         <source>Matkojen etumerkit eroavat</source>
@@ -164,6 +164,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     <message>
         <source>Mittakaava on lukualueen ulkopuolella</source>
         <translation>The scale is out of range</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Matka kartalla puuttuu</source>
@@ -308,7 +312,19 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
 Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.</source>
         <translation>Mittakaava %1
 
-Map scale converter: a distance on the map and in nature at a given scale.</translation>
+Map scale converter: a distance on the map and on the ground at a given scale.</translation>
+    </message>
+    <message>
+        <source>Kartalla %1, luonnossa %2</source>
+        <translation>On the map %1, on the ground %2</translation>
+    </message>
+    <message>
+        <source>Luonnossa %1</source>
+        <translation>On the ground %1</translation>
+    </message>
+    <message>
+        <source>Kartalla %1</source>
+        <translation>On the map %1</translation>
     </message>
 </context>
 </TS>

@@ -166,6 +166,10 @@ Flaggor:
         <translation>Skalan ligger utanför talområdet</translation>
     </message>
     <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
         <source>Matka kartalla puuttuu</source>
         <translation>Avståndet på kartan saknas</translation>
     </message>
@@ -309,6 +313,18 @@ Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaava
         <translation>Mittakaava %1
 
 Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skala.</translation>
+    </message>
+    <message>
+        <source>Kartalla %1, luonnossa %2</source>
+        <translation>På kartan %1, i naturen %2</translation>
+    </message>
+    <message>
+        <source>Luonnossa %1</source>
+        <translation>I naturen %1</translation>
+    </message>
+    <message>
+        <source>Kartalla %1</source>
+        <translation>På kartan %1</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,7 +31,6 @@ TUnitComboBox::TUnitComboBox(QWidget *Parent) : QComboBox(Parent)
     setLineEdit(Edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    setMaxVisibleItems(8);
     // Not the combo's wheel focus: a wheel turned over the window must not pick a unit.
     setFocusPolicy(Qt::StrongFocus);
     // On Enter and on losing the focus the combo would confirm its text: select the item
@@ -71,6 +71,8 @@ void TUnitComboBox::UpdateItems()
             Data = QVariant::fromValue(TItemUnit(std::make_shared<const TOneUnit>(*Entry.Unit)));
         addItem(QString::fromStdString(Entry.Name), Data);
     }
+    // Every unit in sight at once, without a scroll bar.
+    setMaxVisibleItems(std::max(count(), 1));
     // Filling the first item makes it current; the selection is the caller's to make.
     setCurrentIndex(-1);
 }

@@ -7,6 +7,7 @@
 #include "UnitComboBox.h"
 #include "UnitTables.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -25,7 +26,7 @@ private:
     {
         return Dialog->findChild<TUnitComboBox *>(Name);
     }
-    QString Line() const { return Dialog->findChild<QLabel *>("LabelMittakaava")->text(); }
+    QString Line() const { return Dialog->findChild<QLineEdit *>("LabelMittakaava")->text(); }
     QPushButton *Ok() const
     {
         return Dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
@@ -136,13 +137,47 @@ private slots:
         QCOMPARE(Dialog->Scale(), 17500.0);
     }
 
+    // Through the interfaces the AT-SPI bridge reads: the result is a read-only text named
+    // "Mittakaava" that reads the scale or the reason, a disabled OK describes the reason, and
+    // each unit selector is labelled as in the window.
+    void whatAScreenReaderGets()
+    {
+        QAccessibleInterface *Result = QAccessible::queryAccessibleInterface(
+                Dialog->findChild<QLineEdit *>("LabelMittakaava"));
+        QVERIFY(Result);
+        QCOMPARE(Result->text(QAccessible::Name), QStringLiteral("Mittakaava"));
+        QVERIFY(Result->state().readOnly);
+        QVERIFY(Result->state().focusable);
+        QAccessibleInterface *OkButton = QAccessible::queryAccessibleInterface(Ok());
+        // The reason, then a scale, whatever their wording and digits.
+        for (const char *Step : { "map=0", "map=4" }) {
+            QVERIFY(Apply(Step));
+            QCOMPARE(Result->text(QAccessible::Value), Line());
+            QCOMPARE(Result->textInterface()->text(0, Result->textInterface()->characterCount()),
+                     Line());
+            QCOMPARE(OkButton->text(QAccessible::Description),
+                     Ok()->isEnabled() ? QString() : Line());
+        }
+        QVERIFY(Ok()->isEnabled());
+        QVERIFY(Line().startsWith(QStringLiteral("1:")));
+        for (const auto &[Name, Label] : { std::pair{ "CBKartallaYks", "Kartalla, yksikkö" },
+                                           std::pair{ "CBLuonnossaYks", "Luonnossa, yksikkö" } }) {
+            QStringList Labels;
+            for (const auto &[Object, Relation] :
+                 QAccessible::queryAccessibleInterface(Combo(Name))->relations(QAccessible::Label))
+                Labels.append(Object->text(QAccessible::Name));
+            QCOMPARE(Labels, QStringList{ QString::fromUtf8(Label) });
+        }
+    }
+
     void focusTabOrderEnterAndEsc()
     {
         QVERIFY(ShowActive(*Dialog));
         QCOMPARE(QApplication::focusWidget(), Field("EditKartalla"));
         QCOMPARE(Field("EditKartalla")->selectedText(), QStringLiteral("10"));
         const QList<QWidget *> Order = { Combo("CBKartallaYks"), Field("EditLuonnossa"),
-                                         Combo("CBLuonnossaYks"), Ok() };
+                                         Combo("CBLuonnossaYks"),
+                                         Dialog->findChild<QLineEdit *>("LabelMittakaava"), Ok() };
         for (QWidget *Next : Order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Next);

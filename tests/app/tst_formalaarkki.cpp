@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(First->windowTitle(), QStringLiteral("Pinta-ala ja arkki"));
         QVERIFY(!First->isModal());
         QCOMPARE(QApplication::focusWidget(), In<QWidget>("EditAlaKartalla"));
-        QCOMPARE(Line("LabelMittakaava"), QStringLiteral("1:200000"));
+        QCOMPARE(Line("LabelMittakaava"), QStringLiteral("1:200\u00A0000"));
         QCOMPARE(Text("EditAlaKartalla"), QStringLiteral("1"));
         QCOMPARE(In<TUnitComboBox>("CBAlaKartallaYks")->currentText(), QStringLiteral("cm²"));
         QCOMPARE(Text("EditAlaLuonnossa"), QStringLiteral("400"));
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(Window(), First);
         QVERIFY(First->isVisible());
         QCOMPARE(Form->findChildren<TFormAlaArkki *>().size(), 1);
-        QCOMPARE(Line("LabelMittakaava"), QStringLiteral("1:20000"));
+        QCOMPARE(Line("LabelMittakaava"), QStringLiteral("1:20\u00A0000"));
     }
 
     void checks_data()
@@ -286,7 +286,7 @@ private slots:
         });
         Form->Laskemittakaava1->trigger();
         QCOMPARE(Form->EditMittak->text(), QStringLiteral("25000"));
-        QCOMPARE(Line("LabelMittakaava"), QStringLiteral("1:25000"));
+        QCOMPARE(Line("LabelMittakaava"), QStringLiteral("1:25\u00A0000"));
         QCOMPARE(Text("EditAlaLuonnossa"), QStringLiteral("15.625"));
         QCOMPARE(Line("LabelSanoin"), QStringLiteral("1 cm² = 6.25 ha"));
 

@@ -5,11 +5,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -140,6 +142,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form->EditMittak);
     }
 
+    // The accessibility bridge offers each key press to the screen reader from an application
+    // event filter; a shortcut matched before delivery would keep the screen reader's own
+    // keys (Where Am I is the keypad's Enter) from it.
+    void enterIsDeliveredAsAKeyPress()
+    {
+        struct KeyPresses : QObject
+        {
+            QList<int> Keys;
+            bool eventFilter(QObject *, QEvent *Event) override
+            {
+                if (Event->type() == QEvent::KeyPress)
+                    Keys.append(static_cast<QKeyEvent *>(Event)->key());
+                return false;
+            }
+        } Seen;
+        qApp->installEventFilter(&Seen);
+        Form->EditMittak->setFocus(Qt::MouseFocusReason);
+        for (const int Key : { Qt::Key_Enter, Qt::Key_Return }) {
+            Form->EditMittak->end(false);
+            KeyToWindow(Key, Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(Form->EditMittak->selectedText(), QStringLiteral("200000"));
+        }
+        qApp->removeEventFilter(&Seen);
+        QVERIFY(Seen.Keys.contains(Qt::Key_Enter));
+        QVERIFY(Seen.Keys.contains(Qt::Key_Return));
+    }
+
     void enterInASelectorSelectsNothing()
     {
         Form->EditKartalla->deselect();
@@ -248,6 +277,112 @@ private slots:
         for (const auto &[Label, Relation] : Object->relations(QAccessible::Label))
             Labels.append(Label->text(QAccessible::Name));
         QCOMPARE(Labels, label.isEmpty() ? QStringList() : QStringList{ label });
+    }
+
+    // Where Am I in a field says its description: what the last change made of the others.
+    void descriptionsFollowEveryChange_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("described"); // scale, map distance, nature distance
+        QTest::newRow("start") << QStringList()
+                               << QStringList{ "Kartalla 10 mm, luonnossa 2 km. 1 mm = 200 m",
+                                               "Luonnossa 2 km. 1 mm = 200 m",
+                                               "Kartalla 10 mm. 1 mm = 200 m" };
+        QTest::newRow("map typed")
+                << QStringList{ "map=25" }
+                << QStringList{ "Kartalla 25 mm, luonnossa 5 km. 1 mm = 200 m",
+                                "Luonnossa 5 km. 1 mm = 200 m", "Kartalla 25 mm. 1 mm = 200 m" };
+        QTest::newRow("nature typed, then a preset")
+                << QStringList{ "nature=4", "preset=N1100001" }
+                << QStringList{ "Kartalla 20 mm, luonnossa 0.2 km. 1 mm = 10 m",
+                                "Luonnossa 0.2 km. 1 mm = 10 m", "Kartalla 20 mm. 1 mm = 10 m" };
+        QTest::newRow("unit picked")
+                << QStringList{ "mapunit=inch" }
+                << QStringList{ "Kartalla 10 inch, luonnossa 50.8 km. 1 inch = 3.15656565656566 mi",
+                                "Luonnossa 50.8 km. 1 inch = 3.15656565656566 mi",
+                                "Kartalla 10 inch. 1 inch = 3.15656565656566 mi" };
+        // A half-typed unit: the fields keep their texts, and no scale in words is shown.
+        QTest::newRow("unit half typed") << QStringList{ "mapunit~i" }
+                                         << QStringList{ "Kartalla 10 i, luonnossa 2 km",
+                                                         "Luonnossa 2 km", "Kartalla 10 i" };
+    }
+    void descriptionsFollowEveryChange()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, described);
+        for (const QString &Step : steps)
+            QVERIFY2(ApplyStep(*Form, Step), qPrintable(Step));
+        QStringList Descriptions;
+        for (QWidget *Field :
+             { static_cast<QWidget *>(Form->EditMittak), static_cast<QWidget *>(Form->EditKartalla),
+               static_cast<QWidget *>(Form->EditLuonnossa) })
+            Descriptions.append(
+                    QAccessible::queryAccessibleInterface(Field)->text(QAccessible::Description));
+        QCOMPARE(Descriptions, described);
+    }
+
+    // A review of the screen (Orca's flat review) reads the objects that say they are showing.
+    // The hidden button is never seen: it is left out, though it still takes the focus.
+    void onlyWhatIsSeenIsShowing()
+    {
+        QStringList Showing;
+        const std::function<void(QAccessibleInterface *)> Walk = [&](QAccessibleInterface *Object) {
+            if (Object->state().invisible)
+                return;
+            Showing.append(Object->text(QAccessible::Name));
+            for (int Index = 0; Index < Object->childCount(); ++Index)
+                Walk(Object->child(Index));
+        };
+        Walk(QAccessible::queryAccessibleInterface(&*Form));
+        QVERIFY(Showing.contains(QStringLiteral("Kartalla:")));
+        QVERIFY(Showing.contains(QStringLiteral("1 mm = 200 m")));
+        for (const QString &Name : Showing)
+            QVERIFY2(!Name.contains(QStringLiteral("ButtonSelectAll"))
+                             && !Name.contains(QStringLiteral("Enter valitsee")),
+                     qPrintable(Name));
+
+        // Read as an object, the scale in words says what it is.
+        QStringList Labels;
+        for (const auto &[Label, Relation] :
+             QAccessible::queryAccessibleInterface(Form->LabelSanoin)
+                     ->relations(QAccessible::Label))
+            Labels.append(Label->text(QAccessible::Name));
+        QCOMPARE(Labels, QStringList{ QStringLiteral("Mittakaava sanoin") });
+
+        QAccessibleInterface *Button = QAccessible::queryAccessibleInterface(Form->ButtonSelectAll);
+        QVERIFY(Button->state().invisible);
+        QVERIFY(Button->state().focusable);
+        Button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Form->EditMittak->setFocus(Qt::MouseFocusReason);
+        Form->EditMittak->deselect();
+        Button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Form->EditMittak->selectedText(), QStringLiteral("200000"));
+    }
+
+    // Screen readers read a menu item's key binding as "access letter;keys;shortcut".
+    void menuItemsTellTheirShortcuts()
+    {
+        QAccessibleInterface *Menu = QAccessible::queryAccessibleInterface(Form->Map1);
+        QStringList Items;
+        for (int Index = 0; Index < Menu->childCount(); ++Index) {
+            QAccessibleInterface *Item = Menu->child(Index);
+            if (Item->role() != QAccessible::MenuItem)
+                continue;
+            QAccessibleActionInterface *Action = Item->actionInterface();
+            QVERIFY(Action);
+            const QStringList Binding = Action->keyBindingsForAction(Action->pressAction());
+            Items.append(Item->text(QAccessible::Name) + u' ' + Binding.join(u';'));
+        }
+        QCOMPARE(Items.mid(0, 5),
+                 (QStringList{ "1:1 ;;Ctrl+0", "1:10000 ;;Ctrl+1", "1:20000 ;;Ctrl+2",
+                               "GT ;;Ctrl+G", "1:25000 " }));
+        QVERIFY(Items.contains(QStringLiteral("Laske mittakaava... ;;Ctrl+M")));
+        QVERIFY(Items.contains(QStringLiteral("Pinta-ala ja arkki... ;;Ctrl+P")));
+        QAccessibleInterface *Exit = QAccessible::queryAccessibleInterface(Form->File1)->child(0);
+        QCOMPARE(Exit->text(QAccessible::Name), QStringLiteral("Exit"));
+        QCOMPARE(Exit->parent()->object(), Form->File1);
+        Exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!Form->isVisible());
     }
 
     void aboutBoxIsModalAndClosesWithEsc()

@@ -76,18 +76,23 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("qtCopy"); // the fields' context menu, Qt's own text
         QTest::addColumn<QString>("dialog"); // the find-scale dialog's title
+        QTest::addColumn<QString>("nature"); // the nature distance's caption
+        QTest::addColumn<QStringList>("buttons"); // the dialog's OK and Cancel
         QTest::newRow("Finnish") << int(TLanguage::Finnish) << "&Kartalla:"
                                  << "&Mittakaava"
                                  << "K&opioi"
-                                 << "Laske mittakaava";
+                                 << "Laske mittakaava"
+                                 << "&Luonnossa" << QStringList{ "OK", "Peru" };
         QTest::newRow("Swedish") << int(TLanguage::Swedish) << "På &kartan:"
                                  << "&Skala"
                                  << "&Kopiera"
-                                 << "Beräkna skala";
+                                 << "Beräkna skala"
+                                 << "I &naturen" << QStringList{ "OK", "Avbryt" };
         QTest::newRow("English") << int(TLanguage::English) << "On the &map:"
                                  << "&Scale"
                                  << "&Copy"
-                                 << "Find scale";
+                                 << "Find scale"
+                                 << "O&n the ground" << QStringList{ "OK", "Cancel" };
     }
     void window()
     {
@@ -96,12 +101,15 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, qtCopy);
         QFETCH(QString, dialog);
+        QFETCH(QString, nature);
+        QFETCH(QStringList, buttons);
 
         TTranslations Translations(static_cast<TLanguage>(language));
         Translations.Install();
         TFormUnderTest Form;
 
         QCOMPARE(Form.findChild<QLabel *>(QStringLiteral("Label3"))->text(), caption);
+        QCOMPARE(Form.findChild<QLabel *>(QStringLiteral("Label4"))->text(), nature);
         QCOMPARE(Form.Map1->title(), menu);
         QVERIFY2(ContextMenu(Form.EditKartalla).contains(qtCopy),
                  qPrintable(ContextMenu(Form.EditKartalla).join(u',')));
@@ -127,17 +135,20 @@ private slots:
 
         // The find-scale dialog in the same language, its access letters apart.
         QString Title;
-        QStringList DialogLetters;
+        QStringList DialogLetters, Buttons;
         OnNextModal(Form, [&](QWidget &Dialog) {
             Title = Dialog.windowTitle();
             for (const QLabel *Label : Dialog.findChildren<QLabel *>())
                 DialogLetters.append(Label->text());
-            for (const QAbstractButton *Button : Dialog.findChildren<QAbstractButton *>())
+            for (const QAbstractButton *Button : Dialog.findChildren<QAbstractButton *>()) {
                 DialogLetters.append(Button->text());
+                Buttons.append(Button->text());
+            }
             QTest::keyClick(&Dialog, Qt::Key_Escape);
         });
         Control<QAction>(Form, "Laskemittakaava1")->trigger();
         QCOMPARE(Title, dialog);
+        QCOMPARE(Buttons, buttons);
         QCOMPARE(Clashes(DialogLetters), QStringList());
 
         // Arithmetic errors keep their words in every language.

@@ -35,7 +35,7 @@ void InNextDialog(QObject &Owner, DialogSeen &Seen, const QStringList &Steps, Qt
             Seen.StepsTaken = Seen.StepsTaken && ApplyStep(*Dialog, Step);
         Seen.Title = Dialog->windowTitle();
         Seen.Modal = Dialog->isModal();
-        Seen.Line = Control<QLabel>(*Dialog, "LabelMittakaava")->text();
+        Seen.Line = Control<QLineEdit>(*Dialog, "LabelMittakaava")->text();
         Seen.OkEnabled =
                 Dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled();
         QTest::keyClick(QApplication::focusWidget(), Key);

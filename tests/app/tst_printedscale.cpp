@@ -269,7 +269,7 @@ private slots:
                 return;
             Taken = ApplyStep(*Dialog, "mapunit=cm") && ApplyStep(*Dialog, "map=4")
                     && ApplyStep(*Dialog, "nature=1");
-            Seen = Control<QLabel>(*Dialog, "LabelMittakaava")->text();
+            Seen = Control<QLineEdit>(*Dialog, "LabelMittakaava")->text();
             Dialog->reject();
         });
         Form->Laskemittakaava1->trigger();
@@ -385,7 +385,6 @@ private slots:
         TEditDouble *Field = field == "scale" ? Form->EditMittak
                 : field == "map"              ? Form->EditKartalla
                                               : Form->EditLuonnossa;
-        const QString Before = Field->accessibleDescription();
         QVERIFY(MarkOf(Field).isEmpty());
 
         Paste(Field, text);
@@ -396,14 +395,17 @@ private slots:
                  field == "scale" && mark.isEmpty() && !text.isEmpty() ? 25000.0 : 200000.0);
         if (mark.isEmpty())
             return;
-        QCOMPARE(Field->accessibleDescription(), mark);
+        // The mark is said first, then what the field's description tells of the others.
+        QVERIFY2(Field->accessibleDescription().startsWith(mark + QStringLiteral(". ")),
+                 qPrintable(Field->accessibleDescription()));
         QAccessibleInterface *Access = QAccessible::queryAccessibleInterface(Field);
-        QCOMPARE(Access->text(QAccessible::Description), mark);
+        QVERIFY(Access->text(QAccessible::Description).startsWith(mark));
 
         // Read again, the mark goes at once and the description is the field's own again.
         TypeText(Field, QStringLiteral("5"));
         QCOMPARE(MarkOf(Field), QString());
-        QCOMPARE(Field->accessibleDescription(), Before);
+        QVERIFY(!Field->accessibleDescription().contains(mark));
+        QVERIFY(!Field->accessibleDescription().isEmpty());
     }
 
     // After an error box, the field that could not be recomputed says so until a
@@ -434,7 +436,7 @@ private slots:
             QCOMPARE(Errors.Take().size(), 1);
             QCOMPARE(Shown(*Form), (QStringList{ "1e308", "10", "2" }));
             QCOMPARE(MarkOf(Form->EditLuonnossa), mark);
-            QCOMPARE(Form->EditLuonnossa->accessibleDescription(), mark);
+            QVERIFY(Form->EditLuonnossa->accessibleDescription().startsWith(mark));
             QCOMPARE(MarkOf(Form->EditMittak), QString());
             // A text that is not read recalculates nothing, so no second box comes.
             Paste(Form->EditKartalla, "abc");

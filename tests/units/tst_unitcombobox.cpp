@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
@@ -384,6 +385,27 @@ private slots:
         QTRY_VERIFY(Other->hasFocus());
         QCOMPARE(Log.Count(), 2);
         QCOMPARE(Combo->currentIndex(), 1);
+    }
+
+    // The shipped table's ten units, all in the open list without a scroll bar.
+    void openListShowsEveryUnit()
+    {
+        TUnits Lengths;
+        Lengths.SetItems(LengthUnitLines());
+        QWidget Window;
+        auto *Combo = new TUnitComboBox(&Window);
+        Bind(*Combo, Lengths, "mm");
+        QCOMPARE(Combo->count(), 10);
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        Combo->showPopup();
+        QAbstractItemView *List = Combo->view();
+        QTRY_VERIFY(List->isVisible());
+        QVERIFY(!List->verticalScrollBar()->isVisible());
+        for (int Row = 0; Row < Combo->count(); ++Row)
+            QVERIFY(List->viewport()->rect().contains(
+                    List->visualRect(List->model()->index(Row, 0))));
+        Combo->hidePopup();
     }
 
     void handlerErrorIsReported()
