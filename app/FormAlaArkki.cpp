@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "PrintedScale.h"
 #include "Sheets.h"
+#include "TextLine.h"
 #include "UnitComboBox.h"
 #include "UnitTables.h"
 
@@ -106,11 +107,14 @@ void TFormAlaArkki::BuildControls()
         return Combo;
     };
     const auto NewResult = [this](const char *Name, const QString &Spoken) {
-        auto *Result = new QLineEdit(this);
+        // Read-only, yet in the Tab order and selectable, so that it can be copied; a screen
+        // reader reads its number whole, as the number fields'. Framed like the fields it
+        // stands beside.
+        auto *Result = new TTextLine(this);
         Result->setObjectName(QLatin1String(Name));
         Result->setAccessibleName(Spoken);
-        // Read-only, yet in the Tab order and selectable, so that it can be copied.
-        Result->setReadOnly(true);
+        Result->setFrame(true);
+        Result->setPalette(palette());
         Result->setFocusPolicy(Qt::StrongFocus);
         return Result;
     };

@@ -349,6 +349,15 @@ private slots:
             QAccessibleInterface *Face = QAccessible::queryAccessibleInterface(Spoken);
             QVERIFY(Face);
             QVERIFY2(!Face->text(QAccessible::Name).isEmpty(), qPrintable(Control->objectName()));
+            // A number field or result a screen reader reads run by run: one run covers it all,
+            // or Orca under Qt 6.4 drops its last character ("4" for 42). (A selector's value
+            // it reads another way.)
+            if (auto *Edit = qobject_cast<QLineEdit *>(Control); Edit && !Edit->text().isEmpty()) {
+                int Start = -1, End = -1;
+                Face->textInterface()->attributes(0, &Start, &End);
+                QVERIFY2(Start == 0 && End == Edit->text().size(),
+                         qPrintable(Control->objectName()));
+            }
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(
                          In<TUnitComboBox>("CBAlaLuonnossaYks")->lineEdit())
