@@ -1,10 +1,11 @@
 // The window of areas and sheets, driven through the main window as a person does: opened by
 // its command, the checks of areas and sheets typed in, following the main window's scale and
 // nature unit, both decimal separators and the three languages.
+#include "AccessLetters.h"
 #include "DoubleSt.h"
 #include "FormAlaArkki.h"
-#include "FormDriver.h"
 #include "Language.h"
+#include "ShownWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,22 +15,6 @@
 
 namespace {
 
-// The access letters of Texts that appear more than once.
-QStringList Clashes(const QStringList &Texts)
-{
-    QMap<QString, QStringList> Owners;
-    for (const QString &Text : Texts) {
-        const QKeySequence Letter = QKeySequence::mnemonic(Text);
-        if (!Letter.isEmpty())
-            Owners[Letter.toString()].append(Text);
-    }
-    QStringList Found;
-    for (const QStringList &Same : std::as_const(Owners))
-        if (Same.size() > 1)
-            Found.append(Same.join(QStringLiteral(" / ")));
-    return Found;
-}
-
 } // namespace
 
 class TestFormAlaArkki : public QObject
@@ -37,7 +22,7 @@ class TestFormAlaArkki : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormUnderTest> Form;
+    TShownForm Form;
 
     TFormAlaArkki *Window() const { return Form->findChild<TFormAlaArkki *>(); }
     template <typename T = QLineEdit>
@@ -95,18 +80,8 @@ private:
 
 private slots:
     void initTestCase() { QuietOffscreenNotes(); }
-    void init()
-    {
-        SetDecimalSeparator('.');
-        Form = std::make_unique<TFormUnderTest>();
-        QVERIFY(ShowActive(*Form));
-    }
-    void cleanup()
-    {
-        Form.reset();
-        SetDecimalSeparator('.');
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { QVERIFY(Form.Open()); }
+    void cleanup() { Form.Close(); }
 
     void builtOnFirstUseAndBroughtToTheFront()
     {
@@ -140,7 +115,7 @@ private slots:
 
         // Not modal: the main window takes keys while it is open, and it follows them.
         Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(&*Form));
         Type(Form->EditMittak, QStringLiteral("20000"));
         QCOMPARE(Text("EditAlaLuonnossa"), QStringLiteral("4"));
 
@@ -149,7 +124,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(First));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!First->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(&*Form));
         QVERIFY(Open());
         QCOMPARE(Window(), First);
         QVERIFY(First->isVisible());
@@ -236,7 +211,7 @@ private slots:
         QVERIFY(Open());
         for (const QString &Step : steps) {
             QWidget *Target = Step.startsWith(QLatin1String("main:"))
-                    ? static_cast<QWidget *>(Form.get())
+                    ? static_cast<QWidget *>(&*Form)
                     : Window();
             Target->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(Target));
@@ -388,11 +363,10 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, map);
 
-        Form.reset();
+        Form.Close();
         TTranslations Translations(static_cast<TLanguage>(language));
         Translations.Install();
-        Form = std::make_unique<TFormUnderTest>();
-        QVERIFY(ShowActive(*Form));
+        QVERIFY(Form.Open());
         QCOMPARE(Form->Pintaalajaarkki1->text(), command);
         QVERIFY(Open());
         QCOMPARE(Window()->windowTitle(), title);
@@ -401,7 +375,7 @@ private slots:
             Captions.append(Label->text());
         Captions.append(In<QCheckBox>("CheckVaaka")->text());
         QVERIFY(Captions.contains(map));
-        QCOMPARE(Clashes(Captions), QStringList());
+        QCOMPARE(AccessLetterClashes(Captions), QStringList());
         // The checks read the same in every language.
         QVERIFY(ApplyStep(*Form, QStringLiteral("preset=N1200001")));
         QCOMPARE(Line("LabelSanoin"), QStringLiteral("1 cm² = 4 ha"));

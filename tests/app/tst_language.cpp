@@ -1,5 +1,6 @@
 // The window in Finnish, Swedish and English: the language the user's settings choose, Qt's
 // own texts in the same one, access letters that never clash, and what stays the same.
+#include "AccessLetters.h"
 #include "FormControls.h"
 #include "FormDriver.h"
 #include "Language.h"
@@ -11,22 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-// The access letters of Texts that appear more than once ("&Kartalla" and "&Kopioi" clash).
-QStringList Clashes(const QStringList &Texts)
-{
-    QMap<QString, QStringList> Owners;
-    for (const QString &Text : Texts) {
-        const QKeySequence Letter = QKeySequence::mnemonic(Text);
-        if (!Letter.isEmpty())
-            Owners[Letter.toString()].append(Text);
-    }
-    QStringList Found;
-    for (const QStringList &Same : std::as_const(Owners))
-        if (Same.size() > 1)
-            Found.append(Same.join(QStringLiteral(" / ")));
-    return Found;
-}
 
 // The commands of a field's context menu, without their shortcuts.
 QStringList ContextMenu(QLineEdit *Field)
@@ -125,12 +110,13 @@ private slots:
             WindowLevel.append(Label->text());
         for (const QAction *Title : Form.menuBar()->actions())
             WindowLevel.append(Title->text());
-        QCOMPARE(Clashes(WindowLevel), QStringList());
+        QCOMPARE(AccessLetterClashes(WindowLevel), QStringList());
         for (const QMenu *Menu : Form.findChildren<QMenu *>()) {
             QStringList Items;
             for (const QAction *Item : Menu->actions())
                 Items.append(Item->text());
-            QVERIFY2(Clashes(Items).isEmpty(), qPrintable(Clashes(Items).join(u',')));
+            QVERIFY2(AccessLetterClashes(Items).isEmpty(),
+                     qPrintable(AccessLetterClashes(Items).join(u',')));
         }
 
         // The find-scale dialog in the same language, its access letters apart.
@@ -149,7 +135,7 @@ private slots:
         Control<QAction>(Form, "Laskemittakaava1")->trigger();
         QCOMPARE(Title, dialog);
         QCOMPARE(Buttons, buttons);
-        QCOMPARE(Clashes(DialogLetters), QStringList());
+        QCOMPARE(AccessLetterClashes(DialogLetters), QStringList());
 
         // Arithmetic errors keep their words in every language.
         ErrorRecorder Errors;
