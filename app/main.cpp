@@ -16,11 +16,11 @@ namespace {
 
 // The icon's pixels are compiled in raw, one picture per size: nothing to decode at start-up.
 // The desktop picks the size it needs (twice the size at a scale factor of 2) instead of
-// blowing up the smallest one.
+// blowing up the smallest one; larger ones it finds in the icon theme (data/CMakeLists.txt).
 void SetWindowIcon()
 {
     QIcon Icon;
-    for (const int Size : { 32, 48, 64, 128 }) {
+    for (const int Size : { 32, 48, 64 }) {
         const QByteArray Pixels = QResource(QStringLiteral(":/icons/mittakaava-%1.rgba").arg(Size))
                                           .uncompressedData();
         if (Pixels.size() != Size * Size * 4)

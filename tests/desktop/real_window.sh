@@ -135,7 +135,7 @@ fi
 
 # Sharp at a scale factor of 2 too: the icon comes in the sizes desktops ask for.
 icon_sizes=$(timeout 5 xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]*' | tr -dc '0-9\n' | sort -n | xargs)
-[ "$icon_sizes" = "32 48 64 128" ] || fail "the window icon comes in the sizes \"$icon_sizes\", not 32 48 64 128"
+[ "$icon_sizes" = "32 48 64" ] || fail "the window icon comes in the sizes \"$icon_sizes\", not 32 48 64"
 
 # No window manager: nobody gives the window the keyboard; it has to ask for it when shown.
 has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
