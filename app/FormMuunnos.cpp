@@ -42,6 +42,15 @@ void Recalculating(TEditDouble *Field, TCompute Compute)
     }
 }
 
+// A field's text that is not read changes nothing: the value in force stays, and so does
+// everything computed from it (no recalculation, and no error box for a value that failed
+// before). The field marks itself.
+bool Unread(QObject *Sender)
+{
+    const auto *Field = qobject_cast<const TEditDouble *>(Sender);
+    return Field && !Field->TextRead();
+}
+
 } // namespace
 
 TFormMuunnos::TFormMuunnos(QWidget *Parent)
@@ -182,19 +191,6 @@ void TFormMuunnos::CalcKartalla()
         ui->EditKartalla->SetValue(ui->CBKartallaYks->FromBase(Base));
     });
 }
-
-namespace {
-
-// A field's text that is not read changes nothing: the value in force stays, and so does
-// everything computed from it (no recalculation, and no error box for a value that failed
-// before). The field marks itself.
-bool Unread(QObject *Sender)
-{
-    const auto *Field = qobject_cast<const TEditDouble *>(Sender);
-    return Field && !Field->TextRead();
-}
-
-} // namespace
 
 void TFormMuunnos::EditKartallaChange(QObject *Sender)
 {
