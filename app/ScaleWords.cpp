@@ -4,29 +4,10 @@
 #include "FloatMath.h"
 #include "UnitTables.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-// Where the map unit is one of the shipped table, the lengths it may be spoken in: the units
-// of its system that the scale in words uses, largest first.
-std::vector<const TOneUnit *> SpokenUnits(const TOneUnit &MapUnit, const TUnits &Units)
-{
-    std::vector<const TOneUnit *> Spoken;
-    const TShippedUnit *Row = FindLengthUnit(MapUnit.Name);
-    if (!Row)
-        return Spoken;
-    for (const TUnits::TEntry &Entry : Units.Units()) {
-        const TShippedUnit *Other = Entry.Unit ? FindLengthUnit(Entry.Name) : nullptr;
-        if (Other && Other->System == Row->System && Other->SpokenInWords)
-            Spoken.push_back(Entry.Unit.get());
-    }
-    std::stable_sort(Spoken.begin(), Spoken.end(),
-                     [](const TOneUnit *A, const TOneUnit *B) { return A->Factor > B->Factor; });
-    return Spoken;
-}
 
 // Base units in Unit, or nothing usable (a unit of factor 0, or a result out of range).
 bool InUnit(double Base, const TOneUnit &Unit, double &Result)
@@ -35,12 +16,6 @@ bool InUnit(double Base, const TOneUnit &Unit, double &Result)
         return false;
     Result = Unit.FromBase(Base);
     return std::isfinite(Result);
-}
-
-// At least 1 as the person reads it: 15 digits may round a value just below 1 up to "1".
-bool AtLeastOne(double X)
-{
-    return std::fabs(X) >= 1 || DoubleToStr(std::fabs(X), '.') == "1";
 }
 
 } // namespace
@@ -59,8 +34,8 @@ std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Un
         const TOneUnit *Shown = MapUnit;
         double Length = 0;
         bool Found = false;
-        for (const TOneUnit *Target : SpokenUnits(*MapUnit, Units)) {
-            if (InUnit(Nature, *Target, Length) && AtLeastOne(Length)) {
+        for (const TOneUnit *Target : SpokenUnits(*MapUnit, Units, LengthUnits())) {
+            if (InUnit(Nature, *Target, Length) && AtLeastOneAsWritten(Length)) {
                 Shown = Target;
                 Found = true;
                 break;

@@ -1,7 +1,10 @@
 #include "UnitTables.h"
 
+#include "DoubleSt.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -15,9 +18,26 @@ const std::vector<TShippedUnit> Lengths = {
     { "mi,1609344", Imperial, true }, { "nmi,1852000", Nautical, true },
 };
 
-std::string_view NameOf(std::string_view Line)
+std::string_view NameOf(const TShippedUnit &Row)
 {
-    return Line.substr(0, Line.find(','));
+    return Row.Line.substr(0, Row.Line.find(','));
+}
+
+std::vector<std::string> LinesOf(const std::vector<TShippedUnit> &Table)
+{
+    std::vector<std::string> Lines;
+    Lines.reserve(Table.size());
+    for (const TShippedUnit &Row : Table)
+        Lines.emplace_back(Row.Line);
+    return Lines;
+}
+
+const TShippedUnit *FindIn(const std::vector<TShippedUnit> &Table, std::string_view Name)
+{
+    for (const TShippedUnit &Row : Table)
+        if (NameOf(Row) == Name)
+            return &Row;
+    return nullptr;
 }
 
 } // namespace
@@ -29,25 +49,18 @@ const std::vector<TShippedUnit> &LengthUnits()
 
 std::vector<std::string> LengthUnitLines()
 {
-    std::vector<std::string> Lines;
-    Lines.reserve(Lengths.size());
-    for (const TShippedUnit &Row : Lengths)
-        Lines.emplace_back(Row.Line);
-    return Lines;
+    return LinesOf(Lengths);
 }
 
 const TShippedUnit *FindLengthUnit(std::string_view Name)
 {
-    for (const TShippedUnit &Row : Lengths)
-        if (NameOf(Row.Line) == Name)
-            return &Row;
-    return nullptr;
+    return FindIn(Lengths, Name);
 }
 
-const std::vector<TShippedArea> &AreaUnits()
+const std::vector<TShippedUnit> &AreaUnits()
 {
     // Built on first use: a program that never shows an area does not pay for the table.
-    static const std::vector<TShippedArea> Areas = {
+    static const std::vector<TShippedUnit> Areas = {
         { "mm²,1", Metric, false },
         { "cm²,100", Metric, false },
         { "dm²,10000", Metric, false },
@@ -67,19 +80,34 @@ const std::vector<TShippedArea> &AreaUnits()
 
 std::vector<std::string> AreaUnitLines()
 {
-    std::vector<std::string> Lines;
-    Lines.reserve(AreaUnits().size());
-    for (const TShippedArea &Row : AreaUnits())
-        Lines.emplace_back(Row.Line);
-    return Lines;
+    return LinesOf(AreaUnits());
 }
 
-const TShippedArea *FindAreaUnit(std::string_view Name)
+const TShippedUnit *FindAreaUnit(std::string_view Name)
 {
-    for (const TShippedArea &Row : AreaUnits())
-        if (NameOf(Row.Line) == Name)
-            return &Row;
-    return nullptr;
+    return FindIn(AreaUnits(), Name);
+}
+
+std::vector<const TOneUnit *> SpokenUnits(const TOneUnit &MapUnit, const TUnits &Units,
+                                          const std::vector<TShippedUnit> &Table)
+{
+    std::vector<const TOneUnit *> Spoken;
+    const TShippedUnit *Row = FindIn(Table, MapUnit.Name);
+    if (!Row)
+        return Spoken;
+    for (const TUnits::TEntry &Entry : Units.Units()) {
+        const TShippedUnit *Other = Entry.Unit ? FindIn(Table, Entry.Name) : nullptr;
+        if (Other && Other->System == Row->System && Other->SpokenInWords && Entry.Unit->Factor)
+            Spoken.push_back(Entry.Unit.get());
+    }
+    std::stable_sort(Spoken.begin(), Spoken.end(),
+                     [](const TOneUnit *A, const TOneUnit *B) { return A->Factor > B->Factor; });
+    return Spoken;
+}
+
+bool AtLeastOneAsWritten(double X)
+{
+    return std::fabs(X) >= 1 || DoubleToStr(std::fabs(X), '.') == "1";
 }
 
 std::string AreaUnitForWritten(std::string_view Typed)
@@ -184,11 +212,6 @@ const TWrittenForm WrittenForms[] = {
 // The Scandinavian mile, spoken of in Finland and Sweden but offered by no table.
 constexpr long double ScandinavianMile = 10000000;
 constexpr std::string_view ScandinavianMileForms[] = { "mil", "peninkulma", "peninkulmaa" };
-
-std::string_view NameOf(const TShippedUnit &Row)
-{
-    return Row.Line.substr(0, Row.Line.find(','));
-}
 
 long double FactorOf(const TShippedUnit &Row)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PrintedScale.h"
+#include "Units.h"
 
 #include <string>
 #include <string_view>
@@ -12,11 +13,13 @@
 // the same system as the map unit.
 enum class TUnitSystem { Metric, Imperial, Nautical };
 
+// One unit of a shipped table, lengths or areas.
 struct TShippedUnit
 {
-    std::string_view Line; // "name,factor" in millimetres
+    std::string_view Line; // "name,factor" in millimetres (square millimetres for areas)
     TUnitSystem System;
-    // A unit the scale in words may give the nature side in (km and m, mi and ft, nmi).
+    // A unit the scale or area in words may give the nature side in (km and m, mi and ft,
+    // nmi; ha and m², ac and ft²).
     bool SpokenInWords;
 };
 
@@ -30,24 +33,25 @@ std::vector<std::string> LengthUnitLines();
 // The row of the shipped length unit named Name (exactly, as the table spells it), or none.
 const TShippedUnit *FindLengthUnit(std::string_view Name);
 
-// Areas, as definition lines in square millimetres, with what the area in words needs to know.
-struct TShippedArea
-{
-    std::string_view Line; // "name,factor" in square millimetres
-    TUnitSystem System; // metric or imperial
-    // A unit the area in words may give the nature side in (ha and m², ac and ft²).
-    bool SpokenInWords;
-};
-
-// mm², cm², dm², m², a, ha, km², then in², ft², yd², ac (the international acre,
+// Areas: mm², cm², dm², m², a, ha, km², then in², ft², yd², ac (the international acre,
 // 4 046.856 422 4 m²) and mi² (640 ac). The names are written with "²" (UTF-8).
-const std::vector<TShippedArea> &AreaUnits();
+const std::vector<TShippedUnit> &AreaUnits();
 
 // The lines of AreaUnits(), for TUnits::SetItems.
 std::vector<std::string> AreaUnitLines();
 
 // The row of the shipped area unit named Name (exactly, as the table spells it), or none.
-const TShippedArea *FindAreaUnit(std::string_view Name);
+const TShippedUnit *FindAreaUnit(std::string_view Name);
+
+// The units of Units that words about MapUnit (the scale or area in words) may give the
+// nature side in: those of Table in MapUnit's system that are SpokenInWords and have a factor,
+// largest first. None when MapUnit is not of Table.
+//   inch, lengths -> mi, ft;  cm², areas -> ha, m²;  nmi -> nmi
+std::vector<const TOneUnit *> SpokenUnits(const TOneUnit &MapUnit, const TUnits &Units,
+                                          const std::vector<TShippedUnit> &Table);
+
+// At least 1 as a person reads it: 15 digits may round a value just below 1 up to "1".
+bool AtLeastOneAsWritten(double X);
 
 // The name of the area unit a typed text means when it spells it without "²": "2" or "^2"
 // after a length ("cm2", "m^2"), or "sq" before one ("sq ft", "sq. mi", "sqm"), letter case
