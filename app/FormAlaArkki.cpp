@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -29,14 +28,10 @@ QString FromStd(const std::string &Text)
 
 } // namespace
 
-TFormAlaArkki::TFormAlaArkki(double Scale, const TOneUnit *NatureUnit, QWidget *Parent)
-    : QDialog(Parent), FScale(Scale)
+TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)
+    : TToolWindow(Parent), FScale(Followed.Scale), FNatureUnit(Followed.NatureUnit)
 {
-    if (NatureUnit)
-        FNatureUnit = *NatureUnit;
     setWindowTitle(tr("Pinta-ala ja arkki"));
-    // The main window's font, not the application's: the window belongs to it.
-    setAttribute(Qt::WA_WindowPropagation);
     BuildControls();
 
     // The start values are written before any handler is bound: the nature area is computed
@@ -210,6 +205,11 @@ void TFormAlaArkki::SetScale(double Scale, const TOneUnit *NatureUnit)
     Guarded([this] { CalcAlaLuonnossa(); });
 }
 
+void TFormAlaArkki::Follow(const TFollowed &Followed)
+{
+    SetScale(Followed.Scale, Followed.NatureUnit ? &*Followed.NatureUnit : nullptr);
+}
+
 bool TFormAlaArkki::CanRecalculate() const
 {
     return CBAlaKartallaYks->SelectedUnit() && CBAlaLuonnossaYks->SelectedUnit();
@@ -313,34 +313,5 @@ void TFormAlaArkki::changeEvent(QEvent *Event)
         ShowSanoin();
         ShowArkki();
     }
-    QDialog::changeEvent(Event);
-}
-
-void TFormAlaArkki::showEvent(QShowEvent *Event)
-{
-    QDialog::showEvent(Event);
-    // Without a window manager nobody else gives the new window the keyboard; the command's
-    // own request comes before the window is on the screen.
-    activateWindow();
-}
-
-void TFormAlaArkki::hideEvent(QHideEvent *Event)
-{
-    QDialog::hideEvent(Event);
-    // Without a window manager nobody gives the main window the keyboard back.
-    if (QWidget *Main = parentWidget(); Main && Main->isVisible())
-        Main->activateWindow();
-}
-
-void TFormAlaArkki::keyPressEvent(QKeyEvent *Event)
-{
-    // A field passes a plain Enter up; the dialog would look for a default button, of which
-    // this window has none.
-    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
-        && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto *Field = qobject_cast<QLineEdit *>(focusWidget()))
-            Field->selectAll();
-        return;
-    }
-    QDialog::keyPressEvent(Event);
+    TToolWindow::changeEvent(Event);
 }

@@ -3,9 +3,9 @@
 // Not modal: the main window tells it its scale and nature unit whenever they change.
 #pragma once
 
+#include "ToolWindow.h"
 #include "Units.h"
 
-#include <QDialog>
 #include <optional>
 
 class QCheckBox;
@@ -15,19 +15,20 @@ class QLineEdit;
 class TEditDouble;
 class TUnitComboBox;
 
-class TFormAlaArkki : public QDialog
+class TFormAlaArkki : public TToolWindow
 {
     Q_OBJECT
 
 public:
-    // Starts with 1 cm² on the map, nature in ha, an A4 sheet upright without margins, at
-    // 1:Scale with sheet sizes in NatureUnit (copied; none while the main window's names none).
-    TFormAlaArkki(double Scale, const TOneUnit *NatureUnit, QWidget *Parent = nullptr);
+    // Starts with 1 cm² on the map, nature in ha, an A4 sheet upright without margins, at the
+    // main window's scale with sheet sizes in its nature unit (none while it names none).
+    TFormAlaArkki(const TFollowed &Followed, QWidget *Parent = nullptr);
 
     // The main window's scale and nature unit: the scale line, the area in words and the
     // sheet follow, and the nature area is recomputed from the map area. A recalculation that
     // fails is reported here, so that the main window's own handling carries on.
     void SetScale(double Scale, const TOneUnit *NatureUnit);
+    void Follow(const TFollowed &Followed) override;
 
     // Nature area from the map area, the scale and both area units; and back, except at a
     // scale of 0, where every map area is 0 in nature. Neither while a unit names nothing.
@@ -36,10 +37,6 @@ public:
 
 protected:
     void changeEvent(QEvent *Event) override;
-    void showEvent(QShowEvent *Event) override;
-    void hideEvent(QHideEvent *Event) override;
-    // Enter selects the whole text of the field the cursor is in, as in the main window.
-    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     void BuildControls();

@@ -9,6 +9,7 @@
 #include "Language.h"
 #include "PrintedScale.h"
 #include "ScaleWords.h"
+#include "ToolWindow.h"
 #include "UnitTables.h"
 #include "ui_FormMuunnos.h"
 
@@ -216,8 +217,7 @@ void TFormMuunnos::CBKartallaYksChange(QObject *Sender)
 {
     if (Sender == ui->CBKartallaYks)
         ShowSanoin();
-    else
-        FollowScale();
+    FollowScale();
     CalcLuonnossa();
     // The user's command: its result is seen even where the threshold held it back. Without
     // a unit on both sides there is no result, and the field keeps its text.
@@ -301,22 +301,40 @@ void TFormMuunnos::Laskemittakaava1Click(QObject *)
     FollowScale();
 }
 
+TFollowed TFormMuunnos::Followed() const
+{
+    TFollowed Now;
+    Now.Scale = ui->EditMittak->Value();
+    if (const TOneUnit *Unit = ui->CBKartallaYks->SelectedUnit())
+        Now.MapUnit = *Unit;
+    if (const TOneUnit *Unit = ui->CBLuonnossaYks->SelectedUnit())
+        Now.NatureUnit = *Unit;
+    return Now;
+}
+
 void TFormMuunnos::FollowScale()
 {
-    if (FAlaArkki)
-        FAlaArkki->SetScale(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit());
+    // Every tool window is a child of this one, built on first use.
+    const TFollowed Now = Followed();
+    for (TToolWindow *Tool : findChildren<TToolWindow *>(Qt::FindDirectChildrenOnly))
+        Tool->Follow(Now);
+}
+
+template <typename TWindow>
+void TFormMuunnos::OpenTool(QPointer<TWindow> &Window)
+{
+    if (!Window)
+        Window = new TWindow(Followed(), this);
+    else
+        Window->Follow(Followed());
+    Window->show();
+    Window->raise();
+    Window->activateWindow();
 }
 
 void TFormMuunnos::Pintaalajaarkki1Click(QObject *)
 {
-    if (!FAlaArkki)
-        FAlaArkki = new TFormAlaArkki(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit(),
-                                      this);
-    else
-        FollowScale();
-    FAlaArkki->show();
-    FAlaArkki->raise();
-    FAlaArkki->activateWindow();
+    OpenTool(FAlaArkki);
 }
 
 void TFormMuunnos::SeparatorChanged()

@@ -6,6 +6,7 @@
 // (QObject::findChild), through tests/support/FormControls.h.
 #pragma once
 
+#include "Followed.h"
 #include "Units.h"
 
 #include <QMainWindow>
@@ -69,8 +70,13 @@ private:
     void SeparatorChanged();
     // The scale in words below the fields, for the scale and the map unit in force.
     void ShowSanoin();
-    // Tells the window of areas and sheets, if it is open, the scale and the nature unit.
+    // What the tool windows follow: the scale and both units.
+    TFollowed Followed() const;
+    // Tells the open tool windows the scale and the units.
     void FollowScale();
+    // Shows the tool window Window, built on first use, or brings it to the front.
+    template <typename TWindow>
+    void OpenTool(QPointer<TWindow> &Window);
     // Each field's accessible description: the other distances with their units and the
     // scale in words, as the window shows them.
     void UpdateDescriptions();
