@@ -62,7 +62,7 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->setupUi(this);
     // The scale as maps print it: a text that is not a number may still state a scale.
     ui->EditMittak->SetTextReader([](const std::string &Text) {
-        return ReadPrintedScale(Text, DecimalSeparator(), LengthWords());
+        return ReadScaleText(Text, DecimalSeparator(), LengthWords());
     });
     // Units by their table names and their written forms ("inches", "NM", "metriä").
     ui->CBKartallaYks->SetWrittenForms(LengthUnitForWritten);
