@@ -21,13 +21,15 @@ class TFormAlaArkki : public QDialog
 
 public:
     // Starts with 1 cm² on the map, nature in ha, an A4 sheet upright without margins, at
-    // 1:Scale with sheet sizes in NatureUnit (copied; none while the main window's names none).
-    TFormAlaArkki(double Scale, const TOneUnit *NatureUnit, QWidget *Parent = nullptr);
+    // 1:Scale with sheet sizes in NatureUnit (copied; none while the main window's names none,
+    // and NatureUnitText is then the text that named nothing).
+    TFormAlaArkki(double Scale, const TOneUnit *NatureUnit, QWidget *Parent = nullptr,
+                  const QString &NatureUnitText = {});
 
     // The main window's scale and nature unit: the scale line, the area in words and the
     // sheet follow, and the nature area is recomputed from the map area. A recalculation that
     // fails is reported here, so that the main window's own handling carries on.
-    void SetScale(double Scale, const TOneUnit *NatureUnit);
+    void SetScale(double Scale, const TOneUnit *NatureUnit, const QString &NatureUnitText = {});
 
     // Nature area from the map area, the scale and both area units; and back, except at a
     // scale of 0, where every map area is 0 in nature. Neither while a unit names nothing.
@@ -54,6 +56,7 @@ private:
     TUnits UnitsAlat;
     double FScale = 0;
     std::optional<TOneUnit> FNatureUnit;
+    QString FNatureUnitText; // the main window's nature unit as typed
 
     QLabel *LabelMittakaava;
     TEditDouble *EditAlaKartalla;

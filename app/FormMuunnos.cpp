@@ -51,6 +51,19 @@ bool Unread(QObject *Sender)
     return Field && !Field->TextRead();
 }
 
+// The common scales of the menu, grouped as the window's language prints a scale: "1:&50 000",
+// "1:&50,000". The caption as stored stays with the item, for a later change of the separator.
+void GroupCommonScales(std::initializer_list<QAction *> Items)
+{
+    for (QAction *Item : Items) {
+        if (!Item->property("StoredCaption").isValid())
+            Item->setProperty("StoredCaption", Item->text());
+        Item->setText(QString::fromStdString(
+                GroupedScaleCaption(Item->property("StoredCaption").toString().toStdString(),
+                                    NumberLanguage(InstalledLanguage()), DecimalSeparator())));
+    }
+}
+
 } // namespace
 
 TFormMuunnos::TFormMuunnos(QWidget *Parent)
@@ -68,6 +81,7 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->CBKartallaYks->SetWrittenForms(LengthUnitForWritten);
     ui->CBLuonnossaYks->SetWrittenForms(LengthUnitForWritten);
     BindHandlers();
+    GroupCommonScales({ ui->N1250001, ui->N1500001, ui->N11000001, ui->N12500001 });
     // Screen readers hear the menu items' shortcuts.
     TAccessibleMenuItem::Install();
 
@@ -304,14 +318,15 @@ void TFormMuunnos::Laskemittakaava1Click(QObject *)
 void TFormMuunnos::FollowScale()
 {
     if (FAlaArkki)
-        FAlaArkki->SetScale(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit());
+        FAlaArkki->SetScale(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit(),
+                            ui->CBLuonnossaYks->currentText());
 }
 
 void TFormMuunnos::Pintaalajaarkki1Click(QObject *)
 {
     if (!FAlaArkki)
         FAlaArkki = new TFormAlaArkki(ui->EditMittak->Value(), ui->CBLuonnossaYks->SelectedUnit(),
-                                      this);
+                                      this, ui->CBLuonnossaYks->currentText());
     else
         FollowScale();
     FAlaArkki->show();
@@ -338,6 +353,7 @@ void TFormMuunnos::SeparatorChanged()
                 != std::bit_cast<std::uint64_t>(Fields[I]->Value());
     };
     ShowSanoin();
+    GroupCommonScales({ ui->N1250001, ui->N1500001, ui->N11000001, ui->N12500001 });
     FollowScale();
     if (Changed(0) || Changed(1))
         CalcLuonnossa();

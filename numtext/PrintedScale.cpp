@@ -222,6 +222,16 @@ private:
         return true;
     }
 
+    // An exponent at From: "e", an optional sign and digits ("e" alone may begin a word).
+    bool ExponentAt(std::size_t From) const
+    {
+        if (From >= S.size() || S[From] != 'e')
+            return false;
+        const std::size_t Sign =
+                From + 1 < S.size() && (S[From + 1] == '+' || S[From + 1] == '-') ? 1 : 0;
+        return DigitsFrom(From + 1 + Sign) > 0;
+    }
+
     static std::optional<double> Read(const std::string &Plain)
     {
         try {
@@ -245,7 +255,7 @@ private:
             ++I;
         } else if (OtherAllowed && At(Other) && Fraction > 0) {
             // "2500.000" under the decimal comma: a mistaken group, or decimals.
-            if (Fraction == 3 && AsGroupPossible)
+            if (Fraction == 3 && AsGroupPossible && !ExponentAt(I + 1 + Fraction))
                 return false;
             Plain += '.';
             ++I;
@@ -278,8 +288,9 @@ private:
                 ++Groups;
             }
         }
-        // In a length the user's decimal separator is always the decimal one.
-        if (Where == TNumberIn::Length && Mark == Separator)
+        // In a length the user's decimal separator is always the decimal one; and digits with
+        // an exponent are no groups ("1.811E39").
+        if ((Where == TNumberIn::Length && Mark == Separator) || ExponentAt(End))
             Groups = 0;
         if (Groups > 0) {
             std::string Grouped = Plain;
@@ -314,9 +325,8 @@ private:
         } else {
             if (!Decimals(Plain, Where != TNumberIn::Bare, !ZeroFirst))
                 return false;
-            // An exponent only with its digits: "e" alone may begin a word.
-            const std::size_t Sign = Peek(1) == '+' || Peek(1) == '-' ? 1 : 0;
-            if (At('e') && IsDigit(Peek(1 + Sign))) {
+            if (ExponentAt(I)) {
+                const std::size_t Sign = Peek(1) == '+' || Peek(1) == '-' ? 1 : 0;
                 const std::size_t Digits = DigitsFrom(I + 1 + Sign);
                 Plain.append(S.substr(I, 1 + Sign + Digits));
                 I += 1 + Sign + Digits;

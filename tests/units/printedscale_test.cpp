@@ -1,11 +1,13 @@
 // The printed-scale reader with the shipped length words, the grouping writer, and the written
 // forms of the units.
+#include "DoubleSt.h"
 #include "PrintedScale.h"
 #include "UnitTables.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 using namespace std::string_literals;
@@ -86,6 +88,9 @@ const ScaleCase kScaleCases[] = {
     { "GroupsThenDecimals", "1:12,345.5", 12345.5, TUnder::FullStop },
     { "BlankGroupsThenDecimals", "1:12 345,5", 12345.5, TUnder::Comma },
     { "Exponent", "1:2.5e4", 25000, TUnder::FullStop },
+    { "ExponentAfterThreeDecimals", "1:1.811E39", 1.811e39, TUnder::FullStop },
+    { "ExponentAfterThreeDecimalsComma", "1:1,811E39", 1.811e39, TUnder::Comma },
+    { "ExponentInLength", "1 km = 1.811E39 km", 1.811e39 },
     { "MultiplierInFraction", "1:25k", 25000 },
     // Bare numbers and multipliers.
     { "BareGrouped", "25 000", 25000 },
@@ -292,6 +297,34 @@ TEST(ReadScaleText, ReadsTwoWays)
     }
 }
 
+// For random lengths whose full stop reads two ways under the decimal comma ("12.345"), in
+// either place of a verbal scale: the text is never taken, and the mark names the number and
+// both its readings. Under the full stop the same text is taken with the decimals.
+TEST(ReadScaleText, RandomTwoWaysNeverTaken)
+{
+    std::mt19937_64 Random(26);
+    std::uniform_int_distribution<int> Lead(1, 999), Group(0, 999);
+    const std::string Units[] = { "mm", "cm", "m", "km", "inch", "ft", "yd", "miles", "nmi" };
+    std::uniform_int_distribution<std::size_t> Unit(0, std::size(Units) - 1);
+    for (int Round = 0; Round < 2000; ++Round) {
+        const int L = Lead(Random), G = Group(Random);
+        const std::string Digits = std::to_string(G);
+        const std::string Number =
+                std::to_string(L) + "." + std::string(3 - Digits.size(), '0') + Digits;
+        const std::string Length = Number + " " + Units[Unit(Random)];
+        const std::string Other = "1 " + Units[Unit(Random)];
+        for (const std::string &Text : { Other + " = " + Length, Length + " = " + Other }) {
+            const TTextReading Reading = ReadScaleText(Text, ',', LengthWords());
+            ASSERT_FALSE(Reading.Value.has_value()) << Text;
+            ASSERT_TRUE(Reading.TwoWays.has_value()) << Text;
+            EXPECT_EQ(Reading.TwoWays->Number, Number);
+            EXPECT_EQ(Reading.TwoWays->AsDecimals, StrToDouble(Number, 0, '.')) << Text;
+            EXPECT_EQ(Reading.TwoWays->AsGroups, L * 1000.0 + G) << Text;
+            EXPECT_TRUE(ReadScaleText(Text, '.', LengthWords()).Value.has_value()) << Text;
+        }
+    }
+}
+
 // ---- Grouping --------------------------------------------------------------------------------
 
 struct GroupCase
@@ -375,6 +408,7 @@ TEST(LengthUnitFor, NamesAndWrittenForms)
         { "sjömil", "nmi" },  { "feet", "ft" },
         { "mil", "" },        { "peninkulma", "" },
         { "furlong", "" },    { "", "" },
+        { "\"", "" },         { "'", "" },
         { "   ", "" },        { "i", "" },
     };
     for (const auto &[Text, Unit] : Cases)
