@@ -218,8 +218,13 @@ QString TDialogMittakaava::ProblemText() const
     switch (FProblem) {
     case TProblem::None:
         break;
-    case TProblem::NoUnit:
-        return tr("Tuntematon yksikkö");
+    case TProblem::NoUnit: {
+        // The selector whose text names nothing, and that text.
+        const QString Text =
+                (CBKartallaYks->SelectedUnit() ? CBLuonnossaYks : CBKartallaYks)->currentText();
+        return Text.trimmed().isEmpty() ? tr("Tuntematon yksikkö")
+                                        : tr("Tuntematon yksikkö: %1").arg(Text.trimmed());
+    }
     case TProblem::MapZero:
         return tr("Matka kartalla on 0");
     case TProblem::NatureZero:

@@ -29,7 +29,8 @@ QString FromStd(const std::string &Text)
 } // namespace
 
 TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)
-    : TToolWindow(Parent), FScale(Followed.Scale), FNatureUnit(Followed.NatureUnit)
+    : TToolWindow(Parent), FScale(Followed.Scale), FNatureUnit(Followed.NatureUnit),
+      FNatureUnitText(QString::fromStdString(Followed.NatureUnitText))
 {
     setWindowTitle(tr("Pinta-ala ja arkki"));
     BuildControls();
@@ -111,6 +112,10 @@ void TFormAlaArkki::BuildControls()
         Result->setFrame(true);
         Result->setPalette(palette());
         Result->setFocusPolicy(Qt::StrongFocus);
+        // As wide as the number fields want to be, for the longest number the format writes:
+        // no result is cut off however small the window is made. The margin's field is built
+        // before the results.
+        Result->setMinimumWidth(EditReunus->sizeHint().width());
         return Result;
     };
     const auto NewLabel = [this](const QString &Text, QWidget *Buddy) {
@@ -191,9 +196,11 @@ void TFormAlaArkki::BuildControls()
         setTabOrder(Order.at(At - 1), Order.at(At));
 }
 
-void TFormAlaArkki::SetScale(double Scale, const TOneUnit *NatureUnit)
+void TFormAlaArkki::SetScale(double Scale, const TOneUnit *NatureUnit,
+                             const QString &NatureUnitText)
 {
     FScale = Scale;
+    FNatureUnitText = NatureUnitText;
     if (NatureUnit)
         FNatureUnit = *NatureUnit;
     else
@@ -207,7 +214,8 @@ void TFormAlaArkki::SetScale(double Scale, const TOneUnit *NatureUnit)
 
 void TFormAlaArkki::Follow(const TFollowed &Followed)
 {
-    SetScale(Followed.Scale, Followed.NatureUnit ? &*Followed.NatureUnit : nullptr);
+    SetScale(Followed.Scale, Followed.NatureUnit ? &*Followed.NatureUnit : nullptr,
+             QString::fromStdString(Followed.NatureUnitText));
 }
 
 bool TFormAlaArkki::CanRecalculate() const
@@ -288,9 +296,12 @@ void TFormAlaArkki::ShowArkki()
     switch (Cover.Problem) {
     case None:
         break;
-    case NoUnit:
-        Why = tr("Tuntematon yksikkö");
+    case NoUnit: {
+        // The text that named nothing: the nature area's unit, or the main window's.
+        const QString Text = (Area ? FNatureUnitText : CBAlaLuonnossaYks->currentText()).trimmed();
+        Why = Text.isEmpty() ? tr("Tuntematon yksikkö") : tr("Tuntematon yksikkö: %1").arg(Text);
         break;
+    }
     case NegativeMargin:
         Why = tr("Reunus on negatiivinen");
         break;

@@ -27,7 +27,7 @@ public:
     // The main window's scale and nature unit: the scale line, the area in words and the
     // sheet follow, and the nature area is recomputed from the map area. A recalculation that
     // fails is reported here, so that the main window's own handling carries on.
-    void SetScale(double Scale, const TOneUnit *NatureUnit);
+    void SetScale(double Scale, const TOneUnit *NatureUnit, const QString &NatureUnitText = {});
     void Follow(const TFollowed &Followed) override;
 
     // Nature area from the map area, the scale and both area units; and back, except at a
@@ -51,6 +51,7 @@ private:
     TUnits UnitsAlat;
     double FScale = 0;
     std::optional<TOneUnit> FNatureUnit;
+    QString FNatureUnitText; // the main window's nature unit as typed
 
     QLabel *LabelMittakaava;
     TEditDouble *EditAlaKartalla;

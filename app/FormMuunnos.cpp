@@ -52,6 +52,19 @@ bool Unread(QObject *Sender)
     return Field && !Field->TextRead();
 }
 
+// The common scales of the menu, grouped as the window's language prints a scale: "1:&50 000",
+// "1:&50,000". The caption as stored stays with the item, for a later change of the separator.
+void GroupCommonScales(std::initializer_list<QAction *> Items)
+{
+    for (QAction *Item : Items) {
+        if (!Item->property("StoredCaption").isValid())
+            Item->setProperty("StoredCaption", Item->text());
+        Item->setText(QString::fromStdString(
+                GroupedScaleCaption(Item->property("StoredCaption").toString().toStdString(),
+                                    NumberLanguage(InstalledLanguage()), DecimalSeparator())));
+    }
+}
+
 } // namespace
 
 TFormMuunnos::TFormMuunnos(QWidget *Parent)
@@ -63,12 +76,13 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->setupUi(this);
     // The scale as maps print it: a text that is not a number may still state a scale.
     ui->EditMittak->SetTextReader([](const std::string &Text) {
-        return ReadPrintedScale(Text, DecimalSeparator(), LengthWords());
+        return ReadScaleText(Text, DecimalSeparator(), LengthWords());
     });
     // Units by their table names and their written forms ("inches", "NM", "metriä").
     ui->CBKartallaYks->SetWrittenForms(LengthUnitForWritten);
     ui->CBLuonnossaYks->SetWrittenForms(LengthUnitForWritten);
     BindHandlers();
+    GroupCommonScales({ ui->N1250001, ui->N1500001, ui->N11000001, ui->N12500001 });
     // Screen readers hear the menu items' shortcuts.
     TAccessibleMenuItem::Install();
 
@@ -309,6 +323,8 @@ TFollowed TFormMuunnos::Followed() const
         Now.MapUnit = *Unit;
     if (const TOneUnit *Unit = ui->CBLuonnossaYks->SelectedUnit())
         Now.NatureUnit = *Unit;
+    Now.MapUnitText = ui->CBKartallaYks->currentText().toStdString();
+    Now.NatureUnitText = ui->CBLuonnossaYks->currentText().toStdString();
     return Now;
 }
 
@@ -356,6 +372,7 @@ void TFormMuunnos::SeparatorChanged()
                 != std::bit_cast<std::uint64_t>(Fields[I]->Value());
     };
     ShowSanoin();
+    GroupCommonScales({ ui->N1250001, ui->N1500001, ui->N11000001, ui->N12500001 });
     FollowScale();
     if (Changed(0) || Changed(1))
         CalcLuonnossa();

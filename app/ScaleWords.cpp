@@ -18,6 +18,13 @@ bool InUnit(double Base, const TOneUnit &Unit, double &Result)
     return std::isfinite(Result);
 }
 
+// A unit's name as Language writes it in words: the table's names are international, but
+// Swedish says "tum" for the inch.
+std::string Spoken(const std::string &Name, TNumberLanguage Language)
+{
+    return Language == TNumberLanguage::Swedish && Name == "inch" ? "tum" : Name;
+}
+
 } // namespace
 
 std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units,
@@ -43,10 +50,35 @@ std::string ScaleInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Un
         }
         if (!Found && !InUnit(Nature, *MapUnit, Length))
             return {};
-        return "1 " + MapUnit->Name + " = "
+        return "1 " + Spoken(MapUnit->Name, Language) + " = "
                 + GroupDigits(DoubleToStr(Length), Language, DecimalSeparator()) + " "
-                + Shown->Name;
+                + Spoken(Shown->Name, Language);
     } catch (const EMathError &) {
         return {};
     }
+}
+
+std::string GroupedScaleCaption(std::string_view Caption, TNumberLanguage Language, char Separator)
+{
+    const std::size_t Colon = Caption.find(':');
+    if (Colon == std::string_view::npos)
+        return std::string(Caption);
+    // The digits without the letter's "&", and how many of them come before it.
+    std::string Digits;
+    std::size_t Letter = std::string_view::npos;
+    for (const char C : Caption.substr(Colon + 1)) {
+        if (C == '&')
+            Letter = Digits.size();
+        else
+            Digits += C;
+    }
+    const std::string Grouped = GroupDigits(Digits, Language, Separator);
+    std::string Out(Caption.substr(0, Colon + 1));
+    std::size_t Seen = 0;
+    for (const char C : Grouped) {
+        if (C >= '0' && C <= '9' && Seen++ == Letter)
+            Out += '&';
+        Out += C;
+    }
+    return Out;
 }

@@ -96,16 +96,19 @@ double TEditDouble::ParseText()
     const std::string Text = text().toStdString();
     // Not read until it is: a number beyond the range of doubles raises the overflow error.
     FTextRead = false;
+    FTwoWays.reset();
     // No text reads as NaN, so it marks a text that is not a number.
     const double Number = StrToDouble(Text, std::numeric_limits<double>::quiet_NaN());
     if (!std::isnan(Number)) {
         FValue = Number;
         FTextRead = true;
     } else if (FTextReader) {
-        if (const std::optional<double> Read = FTextReader(Text)) {
-            FValue = *Read;
+        const TTextReading Read = FTextReader(Text);
+        if (Read.Value) {
+            FValue = *Read.Value;
             FTextRead = true;
         }
+        FTwoWays = Read.TwoWays;
     }
     return FValue;
 }
@@ -135,6 +138,11 @@ QString TEditDouble::MarkText() const
 {
     if (FNotComputed)
         return tr("Ei laskettu");
+    const auto Written = [](double V) { return QString::fromStdString(DoubleToStr(V)); };
+    if (!FTextRead && FTwoWays)
+        return tr("Ei luettavissa: %1 voi olla %2 tai %3; käytössä %4")
+                .arg(QString::fromStdString(FTwoWays->Number), Written(FTwoWays->AsDecimals),
+                     Written(FTwoWays->AsGroups), Written(FValue));
     if (!FTextRead && !text().trimmed().isEmpty())
         return tr("Ei luettavissa; käytössä %1").arg(QString::fromStdString(DoubleToStr(FValue)));
     return {};

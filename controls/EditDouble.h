@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Events.h"
+#include "TextReading.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -37,9 +38,10 @@ public:
     // reader (below) reads it.
     virtual double ParseText();
 
-    // Reads a text that is not a number: its value, or none. A field without one reads
-    // numbers only; the scale field reads printed scales ("1:25 000") with one.
-    using TTextReader = std::function<std::optional<double>(const std::string &Text)>;
+    // Reads a text that is not a number: its value, none, or a number of it that reads two
+    // ways (TextReading.h). A field without one reads numbers only; the scale field reads
+    // printed scales ("1:25 000") with one.
+    using TTextReader = std::function<TTextReading(const std::string &Text)>;
     void SetTextReader(TTextReader Reader) { FTextReader = std::move(Reader); }
 
     // Whether the last text read gave the value (a number, or the text reader's value).
@@ -48,7 +50,9 @@ public:
     // The field says so while its text is not read, and while its value is one a recalculation
     // could not write: a warning icon at its end, with the reason and the value in force as
     // its tooltip and as the field's accessible description ("Ei luettavissa; käytössä
-    // 200000", "Ei laskettu"). An empty field is not marked for its text.
+    // 200000", "Ei laskettu"); a text that reads two ways names both readings ("Ei
+    // luettavissa: 1.500 voi olla 1,5 tai 1500; käytössä 200000"). An empty field is not
+    // marked for its text.
     // MarkNotComputed sets the second mark; it goes at the next change of the text and at the
     // next SetValue, which is the recalculation writing the field again (even when the
     // threshold leaves the text as it is).
@@ -82,6 +86,7 @@ private:
     TTextReader FTextReader;
     double FValue = 0;
     bool FTextRead = true;
+    std::optional<TTwoReadings> FTwoWays; // of the last text read, when it reads two ways
     bool FNotComputed = false;
     QAction *FMark = nullptr; // made when first shown
     QString FDescription; // the accessible description without a mark

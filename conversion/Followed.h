@@ -15,6 +15,9 @@ struct TFollowed
     // None while the main window's selector names no unit.
     std::optional<TOneUnit> MapUnit;
     std::optional<TOneUnit> NatureUnit;
+    // The selectors' texts: what a tool names when a unit is missing ("furlong").
+    std::string MapUnitText;
+    std::string NatureUnitText;
 };
 
 // A tool measures at the scale of a map, which is positive: 0 and a negative scale (which the

@@ -193,6 +193,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>Matka luonnossa on lukualueen ulkopuolella</source>
         <translation>The distance in nature is out of range</translation>
     </message>
+    <message>
+        <source>Tuntematon yksikkö: %1</source>
+        <translation>Unknown unit: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEditDouble</name>
@@ -203,6 +207,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     <message>
         <source>Ei luettavissa; käytössä %1</source>
         <translation>Not readable; in use: %1</translation>
+    </message>
+    <message>
+        <source>Ei luettavissa: %1 voi olla %2 tai %3; käytössä %4</source>
+        <translation>Not readable: %1 may be %2 or %3; in use: %4</translation>
     </message>
 </context>
 <context>
@@ -225,11 +233,11 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>Pinta-ala luonnossa</source>
-        <translation>Area in nature</translation>
+        <translation>Area on the ground</translation>
     </message>
     <message>
         <source>Pinta-ala luonnossa, yksikkö</source>
-        <translation>Area in nature, unit</translation>
+        <translation>Area on the ground, unit</translation>
     </message>
     <message>
         <source>Pinta-ala sanoin</source>
@@ -249,15 +257,15 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>Arkin leveys luonnossa</source>
-        <translation>Sheet width in nature</translation>
+        <translation>Sheet width on the ground</translation>
     </message>
     <message>
         <source>Arkin korkeus luonnossa</source>
-        <translation>Sheet height in nature</translation>
+        <translation>Sheet height on the ground</translation>
     </message>
     <message>
         <source>Arkin pinta-ala luonnossa</source>
-        <translation>Sheet area in nature</translation>
+        <translation>Sheet area on the ground</translation>
     </message>
     <message>
         <source>&amp;Kartalla:</source>
@@ -265,7 +273,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>&amp;Luonnossa:</source>
-        <translation>In &amp;nature:</translation>
+        <translation>O&amp;n the ground:</translation>
     </message>
     <message>
         <source>&amp;Arkki:</source>
@@ -302,6 +310,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     <message>
         <source>Koko on lukualueen ulkopuolella</source>
         <translation>The size is out of range</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö: %1</source>
+        <translation>Unknown unit: %1</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,10 @@ Flaggor:
         <source>Matka luonnossa on lukualueen ulkopuolella</source>
         <translation>Avståndet i naturen ligger utanför talområdet</translation>
     </message>
+    <message>
+        <source>Tuntematon yksikkö: %1</source>
+        <translation>Okänd enhet: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEditDouble</name>
@@ -203,6 +207,10 @@ Flaggor:
     <message>
         <source>Ei luettavissa; käytössä %1</source>
         <translation>Kan inte läsas; gäller %1</translation>
+    </message>
+    <message>
+        <source>Ei luettavissa: %1 voi olla %2 tai %3; käytössä %4</source>
+        <translation>Kan inte läsas: %1 kan vara %2 eller %3; gäller %4</translation>
     </message>
 </context>
 <context>
@@ -302,6 +310,10 @@ Flaggor:
     <message>
         <source>Koko on lukualueen ulkopuolella</source>
         <translation>Storleken ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö: %1</source>
+        <translation>Okänd enhet: %1</translation>
     </message>
 </context>
 <context>

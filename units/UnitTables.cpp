@@ -213,6 +213,10 @@ const TWrittenForm WrittenForms[] = {
 constexpr long double ScandinavianMile = 10000000;
 constexpr std::string_view ScandinavianMileForms[] = { "mil", "peninkulma", "peninkulmaa" };
 
+// The inch and foot marks of legends ("1\" = 2000'"; the reader takes the primes ″ and ′ for
+// them). Lengths of the reader only: typed into a unit selector they name nothing.
+const TWrittenForm Marks[] = { { "\"", "inch" }, { "'", "ft" } };
+
 long double FactorOf(const TShippedUnit &Row)
 {
     // The factor's own digits in the extended format, closer than the double the list keeps:
@@ -232,6 +236,8 @@ std::vector<TLengthWord> BuildLengthWords()
         Words.push_back({ Written.Form, FactorOf(*FindLengthUnit(Written.Unit)) });
     for (const std::string_view Form : ScandinavianMileForms)
         Words.push_back({ Form, ScandinavianMile });
+    for (const TWrittenForm &Mark : Marks)
+        Words.push_back({ Mark.Form, FactorOf(*FindLengthUnit(Mark.Unit)) });
     return Words;
 }
 

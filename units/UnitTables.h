@@ -64,8 +64,8 @@ std::string AreaUnitForWritten(std::string_view Typed);
 // written forms in Finnish, Swedish and English, singular and plural ("inch", "inches", "in",
 // "tuuma", "tum"; "nautical mile", "meripeninkulma", "sjömil", "NM"; "metri", "metriä"), folded
 // as FoldCase folds them, with the length in millimetres; and the Scandinavian mile of 10 km
-// ("mil", "peninkulma"), which the table does not offer. The words the printed-scale reader
-// takes.
+// ("mil", "peninkulma"), which the table does not offer; and the inch and foot marks " and '.
+// The words the printed-scale reader takes.
 const std::vector<TLengthWord> &LengthWords();
 
 // The name of the shipped unit Text stands for: a table name or a written form, letter case

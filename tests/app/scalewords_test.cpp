@@ -3,10 +3,12 @@
 #include "ScaleWords.h"
 #include "UnitTables.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -92,6 +94,10 @@ const WordsCase kWordsCases[] = {
     { "EnglishUnderCommaFive", 3e10, "mm", ',', "1 mm = 30\u00A0000 km", English },
     { "SwedishFiveDigits", 2.5e10, "mm", '.', "1 mm = 25\u00A0000 km", Swedish },
     { "EnglishFraction", 63359, "inch", '.', "1 inch = 5,279.91666666667 ft", English },
+    // Swedish says "tum" for the inch, on either side.
+    { "SwedishInch", 24000, "inch", '.', "1 tum = 2000 ft", Swedish },
+    { "SwedishInchBothSides", 11, "inch", ',', "1 tum = 11 tum", Swedish },
+    { "FinnishKeepsInch", 11, "inch", ',', "1 inch = 11 inch", Finnish },
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ScaleInWordsTest, ::testing::ValuesIn(kWordsCases),
@@ -136,6 +142,57 @@ TEST(ScaleInWords, ReadsBackAsItsScale)
                     ASSERT_TRUE(Read.has_value()) << Words;
                     EXPECT_NEAR(*Read, Scale, Scale * 1e-14) << Words << " under " << Separator;
                 }
+    }
+    SetDecimalSeparator('.');
+}
+
+// The menu's common scales, grouped as each language prints a scale, the access letter on the
+// same digit.
+TEST(GroupedScaleCaption, KeepsTheAccessLetter)
+{
+    EXPECT_EQ(GroupedScaleCaption("1:&50000", Finnish, '.'), "1:&50\u00A0000");
+    EXPECT_EQ(GroupedScaleCaption("1:&50000", English, '.'), "1:&50,000");
+    EXPECT_EQ(GroupedScaleCaption("1:&50000", English, ','), "1:&50\u00A0000");
+    EXPECT_EQ(GroupedScaleCaption("1:10000&0", English, '.'), "1:100,00&0");
+    EXPECT_EQ(GroupedScaleCaption("1:10000&0", Swedish, ','), "1:100\u00A000&0");
+    EXPECT_EQ(GroupedScaleCaption("1:250000", Finnish, ','), "1:250\u00A0000");
+    EXPECT_EQ(GroupedScaleCaption("1:&2000", Finnish, '.'), "1:&2000");
+    EXPECT_EQ(GroupedScaleCaption("&GT", English, '.'), "&GT");
+}
+
+// For random scales of maps (1 and up), in every language, under both separators and for
+// every map unit: the scale in words reads back as the scale (to the 15 digits it is written
+// with), and so does the scale as "1:" with its digits grouped as the language prints them.
+TEST(ScaleInWords, RandomScalesReadBack)
+{
+    TUnits Units;
+    Units.SetItems(LengthUnitLines());
+    std::mt19937_64 Random(26);
+    std::uniform_real_distribution<double> Magnitude(0, 13);
+    std::bernoulli_distribution Whole(0.5);
+    for (int Round = 0; Round < 400; ++Round) {
+        double Scale = std::pow(10.0, Magnitude(Random));
+        if (Whole(Random))
+            Scale = std::round(Scale);
+        for (const char Separator : { '.', ',' }) {
+            SetDecimalSeparator(Separator);
+            for (const TNumberLanguage Language : { Finnish, Swedish, English }) {
+                for (const TUnits::TEntry &Entry : Units.Units()) {
+                    const std::string Words =
+                            ScaleInWords(Scale, Entry.Unit.get(), Units, Language);
+                    const std::optional<double> Read =
+                            ReadPrintedScale(Words, Separator, LengthWords());
+                    ASSERT_TRUE(Read.has_value()) << Words << " under " << Separator;
+                    ASSERT_NEAR(*Read, Scale, Scale * 1e-14) << Words << " under " << Separator;
+                }
+                const std::string Written = DoubleToStr(Scale, Separator);
+                const std::string Fraction = "1:" + GroupDigits(Written, Language, Separator);
+                const std::optional<double> Read =
+                        ReadPrintedScale(Fraction, Separator, LengthWords());
+                ASSERT_TRUE(Read.has_value()) << Fraction;
+                ASSERT_EQ(*Read, StrToDouble(Written, 0, Separator)) << Fraction;
+            }
+        }
     }
     SetDecimalSeparator('.');
 }

@@ -87,7 +87,9 @@ private slots:
         QTest::newRow("opposite signs")
                 << '.' << QStringList{ "nature=-2" } << "Matkojen etumerkit eroavat";
         QTest::newRow("unit names nothing")
-                << '.' << QStringList{ "mapunit~i" } << "Tuntematon yksikkö";
+                << '.' << QStringList{ "mapunit~i" } << "Tuntematon yksikkö: i";
+        QTest::newRow("nature unit names nothing")
+                << '.' << QStringList{ "natureunit~tunnland" } << "Tuntematon yksikkö: tunnland";
         QTest::newRow("nature unit emptied")
                 << '.' << QStringList{ "natureunit~" } << "Tuntematon yksikkö";
         QTest::newRow("unit typed whole again")

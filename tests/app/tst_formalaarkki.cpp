@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -187,9 +188,13 @@ private slots:
                 << QStringList{ "", "", "", "Reunukset eivät jätä arkille tulostettavaa aluetta" };
         QTest::newRow("negative margin") << '.' << QStringList{ "margin=-1" } << QStringList()
                                          << QStringList{ "", "", "", "Reunus on negatiivinen" };
+        QTest::newRow("tunnland names no area")
+                << '.' << QStringList{ "anatureunit~tunnland" }
+                << QStringList{ "1", "400", "1 cm² = 400 ha" }
+                << QStringList{ "", "", "", "Tuntematon yksikkö: tunnland" };
         QTest::newRow("main nature unit half typed")
                 << '.' << QStringList{ "main:natureunit~k" } << QStringList()
-                << QStringList{ "", "", "", "Tuntematon yksikkö" };
+                << QStringList{ "", "", "", "Tuntematon yksikkö: k" };
         QTest::newRow("decimal comma")
                 << ',' << QStringList{ "main:scale=24000", "aunit=in²", "anatureunit=ac" }
                 << QStringList{ "1", "91,8273645546373", "1 in² = 91,8273645546373 ac" }
@@ -225,6 +230,31 @@ private slots:
             QCOMPARE((QStringList{ Text("EditLeveys"), Text("EditKorkeus"), Text("EditArkkiAla"),
                                    Line("LabelArkkiTila") }),
                      sheet);
+    }
+
+    // At the window's smallest size every result is still shown whole, the longest number the
+    // format writes included.
+    void resultsWholeAtTheSmallestSize()
+    {
+        QVERIFY(Open());
+        QVERIFY(Apply(QStringLiteral("main:scale=1.23456789012345e-300")));
+        Window()->resize(Window()->minimumSizeHint());
+        QTRY_COMPARE(Window()->size(), Window()->minimumSizeHint());
+        QVERIFY2(Text("EditLeveys").size() >= 21, qPrintable(Text("EditLeveys")));
+        for (const char *Name : { "EditLeveys", "EditKorkeus", "EditArkkiAla" }) {
+            const QLineEdit *Result = In<QLineEdit>(Name);
+            // QLineEdit's own margins: 2 pixels each side inside the frame's.
+            const int Needed = Result->fontMetrics().horizontalAdvance(Result->text())
+                    + 2
+                            * Result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
+                                                           Result)
+                    + 4;
+            QVERIFY2(Result->width() >= Needed,
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                        .arg(QLatin1String(Name))
+                                        .arg(Result->width())
+                                        .arg(Needed)));
+        }
     }
 
     void followsTheScaleWithoutEcho()
@@ -346,15 +376,20 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("nature");
         QTest::newRow("Finnish") << int(TLanguage::Finnish) << "&Pinta-ala ja arkki..."
                                  << "Pinta-ala ja arkki"
-                                 << "&Kartalla:";
+                                 << "&Kartalla:"
+                                 << "&Luonnossa:";
         QTest::newRow("Swedish") << int(TLanguage::Swedish) << "&Areal och ark..."
                                  << "Areal och ark"
-                                 << "På &kartan:";
+                                 << "På &kartan:"
+                                 << "I &naturen:";
+        // "On the ground", as the main window says it.
         QTest::newRow("English") << int(TLanguage::English) << "&Area and sheet..."
                                  << "Area and sheet"
-                                 << "On the &map:";
+                                 << "On the &map:"
+                                 << "O&n the ground:";
     }
     void languages()
     {
@@ -362,6 +397,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, title);
         QFETCH(QString, map);
+        QFETCH(QString, nature);
 
         Form.Close();
         TTranslations Translations(static_cast<TLanguage>(language));
@@ -375,6 +411,7 @@ private slots:
             Captions.append(Label->text());
         Captions.append(In<QCheckBox>("CheckVaaka")->text());
         QVERIFY(Captions.contains(map));
+        QVERIFY(Captions.contains(nature));
         QCOMPARE(AccessLetterClashes(Captions), QStringList());
         // The checks read the same in every language.
         QVERIFY(ApplyStep(*Form, QStringLiteral("preset=N1200001")));
@@ -386,6 +423,9 @@ private slots:
         QVERIFY(!Names.isEmpty());
         if (language != int(TLanguage::Finnish))
             QVERIFY2(!Names.join(u'|').contains(QStringLiteral("Pinta-ala")),
+                     qPrintable(Names.join(u'|')));
+        if (language == int(TLanguage::English))
+            QVERIFY2(!Names.join(u'|').contains(QStringLiteral("nature")),
                      qPrintable(Names.join(u'|')));
     }
 };

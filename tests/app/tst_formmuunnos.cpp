@@ -375,7 +375,7 @@ private slots:
         }
         QCOMPARE(Items.mid(0, 5),
                  (QStringList{ "1:1 ;;Ctrl+0", "1:10000 ;;Ctrl+1", "1:20000 ;;Ctrl+2",
-                               "GT ;;Ctrl+G", "1:25000 " }));
+                               "GT ;;Ctrl+G", "1:25\u00A0000 " }));
         QVERIFY(Items.contains(QStringLiteral("Laske mittakaava... ;;Ctrl+M")));
         QVERIFY(Items.contains(QStringLiteral("Pinta-ala ja arkki... ;;Ctrl+P")));
         QAccessibleInterface *Exit = QAccessible::queryAccessibleInterface(Form->File1)->child(0);

@@ -1,6 +1,7 @@
 // The window in Finnish, Swedish and English: the language the user's settings choose, Qt's
 // own texts in the same one, access letters that never clash, and what stays the same.
 #include "AccessLetters.h"
+#include "DoubleSt.h"
 #include "FormControls.h"
 #include "FormDriver.h"
 #include "Language.h"
@@ -98,6 +99,14 @@ private slots:
         QCOMPARE(Form.Map1->title(), menu);
         QVERIFY2(ContextMenu(Form.EditKartalla).contains(qtCopy),
                  qPrintable(ContextMenu(Form.EditKartalla).join(u',')));
+
+        // The common scales grouped as the language prints a scale, access letters kept.
+        const QString Mark = language == int(TLanguage::English) && DecimalSeparator() != ','
+                ? QStringLiteral(",")
+                : QStringLiteral("\u00A0");
+        QCOMPARE(Form.N1500001->text(), "1:&50" + Mark + "000");
+        QCOMPARE(Form.N11000001->text(), "1:100" + Mark + "00&0");
+        QCOMPARE(Form.N12500001->text(), "1:250" + Mark + "000");
 
         // The shortcuts are the same in every language.
         QCOMPARE(Form.GT1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));

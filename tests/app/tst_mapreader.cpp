@@ -97,7 +97,7 @@ private slots:
                 << QStringList{ "mm", "km" };
         QTest::newRow("window unit half typed")
                 << QStringList{ "mapunit~i" } << QStringList{} << int(Qt::Key_Return)
-                << "Tuntematon yksikkö" << QStringList{ "200000", "10", "2" }
+                << "Tuntematon yksikkö: i" << QStringList{ "200000", "10", "2" }
                 << QStringList{ "i", "km" };
         QTest::newRow("then completed in the dialog")
                 << QStringList{ "mapunit~i" }

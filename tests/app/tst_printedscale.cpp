@@ -95,7 +95,23 @@ private slots:
         QTest::newRow("blank k") << Both << "25 k" << 25000.0;
         QTest::newRow("K") << Both << "24K" << 24000.0;
         QTest::newRow("inch to mile") << Both << "1 inch to 1 mile" << 63360.0;
-        QTest::newRow("in = ft") << Both << "1 in = 2,000 ft" << 24000.0;
+        QTest::newRow("in = ft") << "."
+                                 << "1 in = 2,000 ft" << 24000.0;
+        // In a length the user's decimal separator is always the decimal one.
+        QTest::newRow("in = ft, decimal comma") << ","
+                                                << "1 in = 2,000 ft" << 24.0;
+        QTest::newRow("zero first, decimal comma") << ","
+                                                   << "1 cm = 0,250 km" << 25000.0;
+        QTest::newRow("English decimals, decimal comma") << ","
+                                                         << "1 cm = 0.25 km" << 25000.0;
+        QTest::newRow("fraction groups whatever the digits") << Both << "1:63,361" << 63361.0;
+        // Legends as maps print them.
+        QTest::newRow("shorter length on the map") << Both << "1 km = 4 cm" << 25000.0;
+        QTest::newRow("title") << Both << "Scale 1:24,000" << 24000.0;
+        QTest::newRow("qualifier") << Both << "1:25 000 (approx.)" << 25000.0;
+        QTest::newRow("millions") << Both << "1:2,5M" << 2500000.0;
+        QTest::newRow("inch and foot marks") << Both << "1\u2033 = 2000\u2032" << 24000.0;
+        QTest::newRow("full-width colon") << Both << "1\uFF1A25000" << 25000.0;
         QTest::newRow("cm to km") << Both << "4 cm to 1 km" << 25000.0;
         QTest::newRow("no blanks") << Both << "4cm=1km" << 25000.0;
         QTest::newRow("cm = m") << Both << "1 cm = 250 m" << 25000.0;
@@ -361,6 +377,18 @@ private slots:
         QTest::newRow("scale, printed scale") << Fi << '.' << "scale"
                                               << "1:25 000"
                                               << "";
+        // A number that reads two ways names both readings, in the user's way of writing.
+        QTest::newRow("two ways, fi")
+                << Fi << ',' << "scale"
+                << "1 inch = 1.500 miles"
+                << "Ei luettavissa: 1.500 voi olla 1,5 tai 1500; käytössä 200000";
+        QTest::newRow("two ways, sv")
+                << Sv << ',' << "scale"
+                << "1 cm = 1.250 km"
+                << "Kan inte läsas: 1.250 kan vara 1,25 eller 1250; gäller 200000";
+        QTest::newRow("two ways, en") << En << ',' << "scale"
+                                      << "Scale: 1 inch = 1.500 miles"
+                                      << "Not readable: 1.500 may be 1,5 or 1500; in use: 200000";
         QTest::newRow("empty") << Fi << '.' << "scale"
                                << ""
                                << "";

@@ -1,11 +1,13 @@
 // The printed-scale reader with the shipped length words, the grouping writer, and the written
 // forms of the units.
+#include "DoubleSt.h"
 #include "PrintedScale.h"
 #include "UnitTables.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 using namespace std::string_literals;
@@ -72,13 +74,23 @@ const ScaleCase kScaleCases[] = {
     { "CommaGroups", "1:24,000", 24000 },
     { "FullStopGroups", "1:10.000", 10000 },
     { "ManyGroups", "1:1,000,000", 1000000 },
-    // The user's separator before one group that ends in another digit: the program's decimals.
-    { "SeparatorDecimalsUnderComma", "1:1,125", 1.125, TUnder::Comma },
-    { "CommaGroupsUnderFullStop", "1:1,125", 1125, TUnder::FullStop },
+    // In a fraction, a mark before groups of exactly three digits groups them, whatever the
+    // digits; the user's separator anywhere else is the decimal one.
+    { "GroupEndingInZero", "1:63,360", 63360 },
+    { "GroupEndingInOther", "1:63,361", 63361 },
+    { "OneGroupAfterOneDigit", "1:1,125", 1125 },
     { "ProgramsOwnFraction", "1:2,5", 2.5, TUnder::Comma },
+    { "FirstGroupZeroFullStop", "1:0.500", 0.5 },
+    { "FirstGroupZeroComma", "1:0,500", 0.5 },
+    { "LongFirstGroupThenDecimals", "1:2500,000", 2500, TUnder::Comma },
+    { "OtherMarkAfterLongFirstGroup", "1:2500.000", 0, TUnder::Comma },
+    { "OtherMarkDecimals", "1:2.5", 2.5 },
     { "GroupsThenDecimals", "1:12,345.5", 12345.5, TUnder::FullStop },
     { "BlankGroupsThenDecimals", "1:12 345,5", 12345.5, TUnder::Comma },
     { "Exponent", "1:2.5e4", 25000, TUnder::FullStop },
+    { "ExponentAfterThreeDecimals", "1:1.811E39", 1.811e39, TUnder::FullStop },
+    { "ExponentAfterThreeDecimalsComma", "1:1,811E39", 1.811e39, TUnder::Comma },
+    { "ExponentInLength", "1 km = 1.811E39 km", 1.811e39 },
     { "MultiplierInFraction", "1:25k", 25000 },
     // Bare numbers and multipliers.
     { "BareGrouped", "25 000", 25000 },
@@ -94,7 +106,8 @@ const ScaleCase kScaleCases[] = {
     { "TwoAndAHalfSlash", "2 1/2 inches to the mile", 25344 },
     { "TwoAndAHalfVulgar", "2½ inches to 1 mile", 25344 },
     { "TwoAndAHalfVulgarBlank", "2 ½ inches to the mile", 25344 },
-    { "InEqualsGroupedFeet", "1 in = 2,000 ft", 24000 },
+    { "InEqualsGroupedFeet", "1 in = 2,000 ft", 24000, TUnder::FullStop },
+    { "InEqualsDecimalFeet", "1 in = 2,000 ft", 24, TUnder::Comma },
     { "FourCmToKm", "4 cm to 1 km", 25000 },
     { "NoBlanks", "4cm=1km", 25000 },
     { "CmEqualsM", "1 cm = 250 m", 25000 },
@@ -130,16 +143,83 @@ const ScaleCase kScaleCases[] = {
     { "ScandinavianMileFinnish", "1 cm vastaa 1 peninkulmaa", 1000000 },
     { "TableNames", "1 mm = 1 nmi", 1852000 },
     { "Millimetre", "1 millimetre = 25 metres", 25000 },
-    { "Decimals", "1 cm = 2.5 km", 250000, TUnder::FullStop },
-    { "DecimalsComma", "1 cm = 2,5 km", 250000, TUnder::Comma },
+    { "Decimals", "1 cm = 2.5 km", 250000 },
+    { "DecimalsComma", "1 cm = 2,5 km", 250000 },
     // The scale in words as the program writes it, grouped or not.
     { "OwnWordsMetric", "1 cm = 2 km", 200000 },
     { "OwnWordsGrouped", "1 mm = 25\u00A0000 km", 25000000000 },
-    { "OwnWordsEnglish", "1 inch = 2,000 ft", 24000 },
+    { "OwnWordsEnglish", "1 inch = 2,000 ft", 24000, TUnder::FullStop },
     { "OwnWordsDecimals", "1 mm = 1,125 m", 1125, TUnder::Comma },
     { "OwnWordsDecimalsFullStop", "1 mm = 1.125 m", 1125, TUnder::FullStop },
     { "OwnWordsScientific", "1 mm = 1E20 km", 1e26 },
+    // The user's decimal separator in a length is always the decimal one; a first group that
+    // starts with 0 never groups.
+    { "ZeroFirstFullStop", "1 cm = 0.250 km", 25000 },
+    { "ZeroFirstComma", "1 cm = 0,250 km", 25000 },
+    { "ZeroFirstEndingInZero", "1 cm = 0,200 km", 20000 },
+    { "VastaaDecimals", "1 cm vastaa 1,500 km", 150000, TUnder::Comma },
+    { "CommaGroupsInLengthUnderFullStop", "1 cm vastaa 1,500 km", 150000000, TUnder::FullStop },
+    { "MillimetreToThousandths", "1 mm = 1,000 m", 1000, TUnder::Comma },
+    { "DecimalsOnTheMapSide", "1,000 cm = 250 m", 25000, TUnder::Comma },
+    { "GroupsOnTheMapSide", "1,000 cm = 250 m", 25, TUnder::FullStop },
+    { "FullStopDecimals", "1 cm = 1.250 km", 125000, TUnder::FullStop },
+    { "FullStopDecimalsMiles", "1 inch = 1.500 miles", 95040, TUnder::FullStop },
+    { "FullStopGroupsThenDecimals", "1 cm = 1.500,5 km", 150050000, TUnder::Comma },
+    { "FullStopManyGroups", "1 mm = 1.000.000 m", 1000000000, TUnder::Comma },
+    // Reads two ways: not taken (ReadsTwoWays below names the readings).
+    { "TwoWaysKm", "1 cm = 1.250 km", 0, TUnder::Comma },
+    { "TwoWaysMiles", "1 inch = 1.500 miles", 0, TUnder::Comma },
+    // Without words of place the shorter length is on the map; with them they decide.
+    { "MileToInch", "1 mile = 1 inch", 63360 },
+    { "KmToCm", "1 km = 4 cm", 25000 },
+    { "SameUnitMagnification", "1 cm = 0,5 cm", 0.5, TUnder::Comma },
+    { "PlaceOnTheLeft", "1 km on the ground = 4 cm", 25000 },
+    { "PlaceOnTheRight", "4 km = 1 cm kartalla", 400000 },
+    { "PlaceMakesMagnification", "4 cm kartalla vastaa 1 cm", 0.25 },
+    { "PlaceSaysNature", "1 cm = 4 cm i naturen", 4 },
+    { "BothOnTheMap", "1 cm on the map = 1 km on the map", 0 },
+    { "BothInNature", "1 cm luonnossa = 1 km maastossa", 0 },
+    // Legends as maps print them.
+    { "TitleScale", "Scale 1:24,000", 24000 },
+    { "TitleScaleColon", "Scale: 1:24,000", 24000 },
+    { "TitleMittakaava", "Mittakaava 1:20 000", 20000 },
+    { "TitleSkala", "Skala 1:50 000", 50000 },
+    { "TitleMassstab", "Maßstab 1:25.000", 25000 },
+    { "TitleEchelle", "Échelle 1:25 000", 25000 },
+    { "TitleEchelleCapitals", "ÉCHELLE 1/25 000", 25000 },
+    { "TitleEscala", "Escala 1:50.000", 50000 },
+    { "TitleSchaal", "Schaal 1:10 000", 10000 },
+    { "TitleRF", "RF 1/63360", 63360 },
+    { "TitleRFEquals", "RF = 1:50,000", 50000 },
+    { "TitleBeforeWords", "Scale: 1 inch = 1 mile", 63360 },
+    { "QualifierScale", "1:50000 scale", 50000 },
+    { "QualifierApprox", "1:25 000 (approx.)", 25000 },
+    { "QualifierApproxBare", "1:25 000 approx.", 25000 },
+    { "QualifierNoin", "1:20 000 noin", 20000 },
+    { "QualifierUngefar", "1:50 000 ungefär", 50000 },
+    { "TitleAndQualifiers", "Scale 1:24,000 (approx.)", 24000 },
+    { "Millions", "1:1M", 1000000 },
+    { "MillionsFullStop", "1:2.5M", 2500000 },
+    { "MillionsComma", "1:2,5M", 2500000 },
+    { "MillionsAfterBlank", "1:1 M", 1000000 },
+    { "OneWords", "one inch to one mile", 63360 },
+    { "YksiWords", "yksi tuuma vastaa yksi maili", 63360 },
+    { "EnWord", "1 cm motsvarar en km", 100000 },
+    { "EttWord", "ett tum motsvarar 1000 fot", 12000 },
+    { "AbbreviationsFullStop", "1 in. = 2,000 ft.", 24000, TUnder::FullStop },
+    { "AbbreviationsMiYd", "1 in. to 1 mi.", 63360 },
+    { "AbbreviationYards", "1 in. = 100 yd.", 3600 },
+    { "InchAndFootMarks", "1\" = 2000'", 24000 },
+    { "Primes", "1″ = 2000′", 24000 },
+    { "TypographicQuotes", "1” = 2000’", 24000 },
+    { "FullWidthColon", "1：25000", 25000 },
+    { "RatioSign", "1∶25000", 25000 },
+    { "EnglishDecimalsUnderComma", "1 cm = 0.25 km", 25000 },
     // Texts that stay unread.
+    { "SmallMIsTheMetre", "1:1m", 0 },
+    { "MetresAreNoScale", "25 m", 0 },
+    { "TitleAlone", "Scale", 0 },
+    { "QualifierAlone", "approx.", 0 },
     { "Empty", "", 0 },
     { "BlanksOnly", "   ", 0 },
     { "Words", "abc", 0 },
@@ -175,6 +255,75 @@ const ScaleCase kScaleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Forms, PrintedScaleTest, ::testing::ValuesIn(kScaleCases),
                          [](const auto &Info) { return std::string(Info.param.Name); });
+
+// A number that reads two ways is named with both its readings, and the text is not taken;
+// the same number where only one reading fits is taken.
+TEST(ReadScaleText, ReadsTwoWays)
+{
+    struct
+    {
+        std::string Text, Number;
+        double AsDecimals, AsGroups;
+    } const Cases[] = {
+        { "1 inch = 1.500 miles", "1.500", 1.5, 1500 },
+        { "1 cm = 1.250 km", "1.250", 1.25, 1250 },
+        { "1 cm = 2.000 m", "2.000", 2, 2000 },
+        { "1.500 cm = 1 km", "1.500", 1.5, 1500 },
+        { "Scale: 1 cm = 12.345 km (approx.)", "12.345", 12.345, 12345 },
+        { "1 cm = 1.500 km = 1.250 km", "", 0, 0 }, // not a scale at all: nothing to name
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Text);
+        const TTextReading Reading = ReadScaleText(Case.Text, ',', LengthWords());
+        EXPECT_FALSE(Reading.Value.has_value());
+        if (Case.Number.empty()) {
+            EXPECT_FALSE(Reading.TwoWays.has_value());
+            continue;
+        }
+        ASSERT_TRUE(Reading.TwoWays.has_value());
+        EXPECT_EQ(Reading.TwoWays->Number, Case.Number);
+        EXPECT_EQ(Reading.TwoWays->AsDecimals, Case.AsDecimals);
+        EXPECT_EQ(Reading.TwoWays->AsGroups, Case.AsGroups);
+        // Under the full stop the same text reads one way.
+        const TTextReading FullStop = ReadScaleText(Case.Text, '.', LengthWords());
+        EXPECT_TRUE(FullStop.Value.has_value());
+        EXPECT_FALSE(FullStop.TwoWays.has_value());
+    }
+    // In a fraction the same mark groups, and in a length the user's own separator is decimal.
+    for (const std::string Text : { "1:1.500", "1 cm = 1,500 km", "1 cm = 1.500,5 km" }) {
+        const TTextReading Reading = ReadScaleText(Text, ',', LengthWords());
+        EXPECT_TRUE(Reading.Value.has_value()) << Text;
+        EXPECT_FALSE(Reading.TwoWays.has_value()) << Text;
+    }
+}
+
+// For random lengths whose full stop reads two ways under the decimal comma ("12.345"), in
+// either place of a verbal scale: the text is never taken, and the mark names the number and
+// both its readings. Under the full stop the same text is taken with the decimals.
+TEST(ReadScaleText, RandomTwoWaysNeverTaken)
+{
+    std::mt19937_64 Random(26);
+    std::uniform_int_distribution<int> Lead(1, 999), Group(0, 999);
+    const std::string Units[] = { "mm", "cm", "m", "km", "inch", "ft", "yd", "miles", "nmi" };
+    std::uniform_int_distribution<std::size_t> Unit(0, std::size(Units) - 1);
+    for (int Round = 0; Round < 2000; ++Round) {
+        const int L = Lead(Random), G = Group(Random);
+        const std::string Digits = std::to_string(G);
+        const std::string Number =
+                std::to_string(L) + "." + std::string(3 - Digits.size(), '0') + Digits;
+        const std::string Length = Number + " " + Units[Unit(Random)];
+        const std::string Other = "1 " + Units[Unit(Random)];
+        for (const std::string &Text : { Other + " = " + Length, Length + " = " + Other }) {
+            const TTextReading Reading = ReadScaleText(Text, ',', LengthWords());
+            ASSERT_FALSE(Reading.Value.has_value()) << Text;
+            ASSERT_TRUE(Reading.TwoWays.has_value()) << Text;
+            EXPECT_EQ(Reading.TwoWays->Number, Number);
+            EXPECT_EQ(Reading.TwoWays->AsDecimals, StrToDouble(Number, 0, '.')) << Text;
+            EXPECT_EQ(Reading.TwoWays->AsGroups, L * 1000.0 + G) << Text;
+            EXPECT_TRUE(ReadScaleText(Text, '.', LengthWords()).Value.has_value()) << Text;
+        }
+    }
+}
 
 // ---- Grouping --------------------------------------------------------------------------------
 
@@ -259,6 +408,7 @@ TEST(LengthUnitFor, NamesAndWrittenForms)
         { "sjömil", "nmi" },  { "feet", "ft" },
         { "mil", "" },        { "peninkulma", "" },
         { "furlong", "" },    { "", "" },
+        { "\"", "" },         { "'", "" },
         { "   ", "" },        { "i", "" },
     };
     for (const auto &[Text, Unit] : Cases)

@@ -227,6 +227,10 @@ TEST(ShippedTable, AreasTypedWithoutTheSquareSign)
         { "", "" },
         { "cm3", "" },
         { "sq ha", "" },
+        // A Swedish area of about 4936 m², not the acre: typed, it names nothing.
+        { "tunnland", "" },
+        { "tunnland2", "" },
+        { "sq tunnland", "" },
     };
     for (const auto &[Typed, Name] : Cases)
         EXPECT_EQ(AreaUnitForWritten(Typed), Name) << "[" << Typed << "]";
