@@ -2,10 +2,12 @@
 
 #include "AccessibleMenuItem.h"
 #include "Application.h"
+#include "DialogKopio.h"
 #include "DialogMittakaava.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "FormAlaArkki.h"
+#include "FormKaltevuus.h"
 #include "Language.h"
 #include "PrintedScale.h"
 #include "ScaleWords.h"
@@ -168,6 +170,8 @@ void TFormMuunnos::BindHandlers()
         Bind(Item, &TFormMuunnos::GT1Click);
     Bind(ui->Laskemittakaava1, &TFormMuunnos::Laskemittakaava1Click);
     Bind(ui->Pintaalajaarkki1, &TFormMuunnos::Pintaalajaarkki1Click);
+    Bind(ui->Suurennettukopio1, &TFormMuunnos::Suurennettukopio1Click);
+    Bind(ui->Kaltevuus1, &TFormMuunnos::Kaltevuus1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
@@ -351,6 +355,24 @@ void TFormMuunnos::OpenTool(QPointer<TWindow> &Window)
 void TFormMuunnos::Pintaalajaarkki1Click(QObject *)
 {
     OpenTool(FAlaArkki);
+}
+
+void TFormMuunnos::Suurennettukopio1Click(QObject *)
+{
+    TDialogKopio Dialog(ui->EditMittak->Value(), this);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    // As the find-scale dialog sets it: a scale within the threshold of the one in force
+    // writes nothing, and the words, the nature distance and the tools follow all the same.
+    ui->EditMittak->SetValue(Dialog.Scale());
+    ShowSanoin();
+    CalcLuonnossa();
+    FollowScale();
+}
+
+void TFormMuunnos::Kaltevuus1Click(QObject *)
+{
+    OpenTool(FKaltevuus);
 }
 
 void TFormMuunnos::SeparatorChanged()

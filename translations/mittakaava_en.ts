@@ -118,6 +118,105 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>&amp;Pinta-ala ja arkki...</source>
         <translation>&amp;Area and sheet...</translation>
     </message>
+    <message>
+        <source>&amp;Suurennettu kopio...</source>
+        <translation>&amp;Enlarged copy...</translation>
+    </message>
+    <message>
+        <source>&amp;Kaltevuus...</source>
+        <translation>S&amp;lope...</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogKopio</name>
+    <message>
+        <source>Suurennettu kopio</source>
+        <translation>Enlarged copy</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava 1:</source>
+        <translation>Original scale 1:</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti</source>
+        <translation>Copy percentage</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava 1:</source>
+        <translation>Copy's scale 1:</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava</source>
+        <translation>Copy's scale</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Alkuperäinen mittakaava 1:</source>
+        <translation>&amp;Original scale 1:</translation>
+    </message>
+    <message>
+        <source>Kopio&amp;prosentti:</source>
+        <translation>Copy &amp;percentage:</translation>
+    </message>
+    <message>
+        <source>&amp;Kopion mittakaava 1:</source>
+        <translation>&amp;Copy's scale 1:</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava puuttuu</source>
+        <translation>The original scale is missing</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava ei ole luettavissa</source>
+        <translation>The original scale cannot be read</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava on lukualueen ulkopuolella</source>
+        <translation>The original scale is out of range</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava ei ole positiivinen</source>
+        <translation>The original scale is not positive</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti puuttuu</source>
+        <translation>The copy percentage is missing</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti ei ole luku</source>
+        <translation>The copy percentage is not a number</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti on lukualueen ulkopuolella</source>
+        <translation>The copy percentage is out of range</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti ei ole positiivinen</source>
+        <translation>The copy percentage is not positive</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava puuttuu</source>
+        <translation>The copy's scale is missing</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava ei ole luettavissa</source>
+        <translation>The copy's scale cannot be read</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava on lukualueen ulkopuolella</source>
+        <translation>The copy's scale is out of range</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava ei ole positiivinen</source>
+        <translation>The copy's scale is not positive</translation>
+    </message>
+    <message>
+        <source>Tulos on lukualueen ulkopuolella</source>
+        <translation>The result is out of range</translation>
+    </message>
 </context>
 <context>
     <name>TDialogMittakaava</name>
@@ -314,6 +413,121 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     <message>
         <source>Tuntematon yksikkö: %1</source>
         <translation>Unknown unit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKaltevuus</name>
+    <message>
+        <source>Kaltevuus</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Käyrien etäisyys kartalla</source>
+        <translation>Spacing of the contour lines on the map</translation>
+    </message>
+    <message>
+        <source>Käyräväli</source>
+        <translation>Contour interval</translation>
+    </message>
+    <message>
+        <source>Välien määrä</source>
+        <translation>Number of intervals</translation>
+    </message>
+    <message>
+        <source>Kaltevuus asteina</source>
+        <translation>Slope in degrees</translation>
+    </message>
+    <message>
+        <source>Kaltevuus prosentteina</source>
+        <translation>Slope in percent</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa vaakasuoraan</source>
+        <translation>Horizontal ground distance</translation>
+    </message>
+    <message>
+        <source>Annettu kaltevuus asteina</source>
+        <translation>Given slope in degrees</translation>
+    </message>
+    <message>
+        <source>Annettu kaltevuus prosentteina</source>
+        <translation>Given slope in percent</translation>
+    </message>
+    <message>
+        <source>Yhden käyrävälin etäisyys kartalla</source>
+        <translation>Spacing of one contour interval on the map</translation>
+    </message>
+    <message>
+        <source>Käyrien &amp;etäisyys:</source>
+        <translation>&amp;Spacing on the map:</translation>
+    </message>
+    <message>
+        <source>Käyrä&amp;väli:</source>
+        <translation>Contour &amp;interval:</translation>
+    </message>
+    <message>
+        <source>Välien &amp;määrä:</source>
+        <translation>&amp;Number of intervals:</translation>
+    </message>
+    <message>
+        <source>&amp;Kaltevuus:</source>
+        <translation>S&amp;lope:</translation>
+    </message>
+    <message>
+        <source>Matka &amp;luonnossa:</source>
+        <translation>&amp;Ground distance:</translation>
+    </message>
+    <message>
+        <source>Etsittävä käyrien etäisyys</source>
+        <translation>Spacing to look for</translation>
+    </message>
+    <message>
+        <source>&amp;Asteina:</source>
+        <translation>&amp;Degrees:</translation>
+    </message>
+    <message>
+        <source>&amp;Prosentteina:</source>
+        <translation>&amp;Percent:</translation>
+    </message>
+    <message>
+        <source>&amp;Yhden välin etäisyys:</source>
+        <translation>Spacing of &amp;one interval:</translation>
+    </message>
+    <message>
+        <source>Mittakaava ei ole positiivinen</source>
+        <translation>The scale is not positive</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Unknown unit</translation>
+    </message>
+    <message>
+        <source>Ei kaltevuutta: käyrien etäisyys on 0 tai negatiivinen</source>
+        <translation>No slope: the spacing is 0 or negative</translation>
+    </message>
+    <message>
+        <source>Käyräväli ei ole positiivinen</source>
+        <translation>The contour interval is not positive</translation>
+    </message>
+    <message>
+        <source>Välien määrä ei ole positiivinen</source>
+        <translation>The number of intervals is not positive</translation>
+    </message>
+    <message>
+        <source>Ei käyriä: kaltevuus on 0 tai negatiivinen</source>
+        <translation>No contour lines: the slope is 0 or negative</translation>
+    </message>
+    <message>
+        <source>Kaltevuus on 90° tai jyrkempi</source>
+        <translation>The slope is 90° or steeper</translation>
+    </message>
+    <message>
+        <source>Tulos on lukualueen ulkopuolella</source>
+        <translation>The result is out of range</translation>
     </message>
 </context>
 <context>

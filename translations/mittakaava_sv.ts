@@ -118,6 +118,105 @@ Flaggor:
         <source>&amp;Pinta-ala ja arkki...</source>
         <translation>&amp;Areal och ark...</translation>
     </message>
+    <message>
+        <source>&amp;Suurennettu kopio...</source>
+        <translation>&amp;Förstorad kopia...</translation>
+    </message>
+    <message>
+        <source>&amp;Kaltevuus...</source>
+        <translation>&amp;Lutning...</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogKopio</name>
+    <message>
+        <source>Suurennettu kopio</source>
+        <translation>Förstorad kopia</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava 1:</source>
+        <translation>Originalets skala 1:</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti</source>
+        <translation>Kopieringsprocent</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava 1:</source>
+        <translation>Kopians skala 1:</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava</source>
+        <translation>Kopians skala</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Alkuperäinen mittakaava 1:</source>
+        <translation>Originalets &amp;skala 1:</translation>
+    </message>
+    <message>
+        <source>Kopio&amp;prosentti:</source>
+        <translation>Kopierings&amp;procent:</translation>
+    </message>
+    <message>
+        <source>&amp;Kopion mittakaava 1:</source>
+        <translation>&amp;Kopians skala 1:</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava puuttuu</source>
+        <translation>Originalets skala saknas</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava ei ole luettavissa</source>
+        <translation>Originalets skala kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava on lukualueen ulkopuolella</source>
+        <translation>Originalets skala ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen mittakaava ei ole positiivinen</source>
+        <translation>Originalets skala är inte positiv</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti puuttuu</source>
+        <translation>Kopieringsprocent saknas</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti ei ole luku</source>
+        <translation>Kopieringsprocenten är inget tal</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti on lukualueen ulkopuolella</source>
+        <translation>Kopieringsprocenten ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti ei ole positiivinen</source>
+        <translation>Kopieringsprocenten är inte positiv</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava puuttuu</source>
+        <translation>Kopians skala saknas</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava ei ole luettavissa</source>
+        <translation>Kopians skala kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava on lukualueen ulkopuolella</source>
+        <translation>Kopians skala ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava ei ole positiivinen</source>
+        <translation>Kopians skala är inte positiv</translation>
+    </message>
+    <message>
+        <source>Tulos on lukualueen ulkopuolella</source>
+        <translation>Resultatet ligger utanför talområdet</translation>
+    </message>
 </context>
 <context>
     <name>TDialogMittakaava</name>
@@ -314,6 +413,121 @@ Flaggor:
     <message>
         <source>Tuntematon yksikkö: %1</source>
         <translation>Okänd enhet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKaltevuus</name>
+    <message>
+        <source>Kaltevuus</source>
+        <translation>Lutning</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Käyrien etäisyys kartalla</source>
+        <translation>Kurvornas avstånd på kartan</translation>
+    </message>
+    <message>
+        <source>Käyräväli</source>
+        <translation>Ekvidistans</translation>
+    </message>
+    <message>
+        <source>Välien määrä</source>
+        <translation>Antal intervall</translation>
+    </message>
+    <message>
+        <source>Kaltevuus asteina</source>
+        <translation>Lutning i grader</translation>
+    </message>
+    <message>
+        <source>Kaltevuus prosentteina</source>
+        <translation>Lutning i procent</translation>
+    </message>
+    <message>
+        <source>Matka luonnossa vaakasuoraan</source>
+        <translation>Vågrät sträcka i naturen</translation>
+    </message>
+    <message>
+        <source>Annettu kaltevuus asteina</source>
+        <translation>Given lutning i grader</translation>
+    </message>
+    <message>
+        <source>Annettu kaltevuus prosentteina</source>
+        <translation>Given lutning i procent</translation>
+    </message>
+    <message>
+        <source>Yhden käyrävälin etäisyys kartalla</source>
+        <translation>Avstånd på kartan för ett intervall</translation>
+    </message>
+    <message>
+        <source>Käyrien &amp;etäisyys:</source>
+        <translation>&amp;Avstånd på kartan:</translation>
+    </message>
+    <message>
+        <source>Käyrä&amp;väli:</source>
+        <translation>&amp;Ekvidistans:</translation>
+    </message>
+    <message>
+        <source>Välien &amp;määrä:</source>
+        <translation>Antal &amp;intervall:</translation>
+    </message>
+    <message>
+        <source>&amp;Kaltevuus:</source>
+        <translation>&amp;Lutning:</translation>
+    </message>
+    <message>
+        <source>Matka &amp;luonnossa:</source>
+        <translation>Sträcka i &amp;naturen:</translation>
+    </message>
+    <message>
+        <source>Etsittävä käyrien etäisyys</source>
+        <translation>Kurvavstånd att söka efter</translation>
+    </message>
+    <message>
+        <source>&amp;Asteina:</source>
+        <translation>&amp;Grader:</translation>
+    </message>
+    <message>
+        <source>&amp;Prosentteina:</source>
+        <translation>&amp;Procent:</translation>
+    </message>
+    <message>
+        <source>&amp;Yhden välin etäisyys:</source>
+        <translation>Av&amp;stånd för ett intervall:</translation>
+    </message>
+    <message>
+        <source>Mittakaava ei ole positiivinen</source>
+        <translation>Skalan är inte positiv</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Okänd enhet</translation>
+    </message>
+    <message>
+        <source>Ei kaltevuutta: käyrien etäisyys on 0 tai negatiivinen</source>
+        <translation>Ingen lutning: kurvornas avstånd är 0 eller negativt</translation>
+    </message>
+    <message>
+        <source>Käyräväli ei ole positiivinen</source>
+        <translation>Ekvidistansen är inte positiv</translation>
+    </message>
+    <message>
+        <source>Välien määrä ei ole positiivinen</source>
+        <translation>Antalet intervall är inte positivt</translation>
+    </message>
+    <message>
+        <source>Ei käyriä: kaltevuus on 0 tai negatiivinen</source>
+        <translation>Inga kurvor: lutningen är 0 eller negativ</translation>
+    </message>
+    <message>
+        <source>Kaltevuus on 90° tai jyrkempi</source>
+        <translation>Lutningen är 90° eller brantare</translation>
+    </message>
+    <message>
+        <source>Tulos on lukualueen ulkopuolella</source>
+        <translation>Resultatet ligger utanför talområdet</translation>
     </message>
 </context>
 <context>

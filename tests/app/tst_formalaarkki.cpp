@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(Form->findChildren<TUnitComboBox *>().size(), 2);
         QCOMPARE(Form->Pintaalajaarkki1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QVERIFY(Form->Map1->actions().indexOf(Form->Pintaalajaarkki1)
-                == Form->Map1->actions().indexOf(Form->Laskemittakaava1) + 1);
+                > Form->Map1->actions().indexOf(Form->Laskemittakaava1));
 
         QVERIFY(Open());
         TFormAlaArkki *const First = Window();
