@@ -79,7 +79,7 @@ TDialogKopio::TDialogKopio(double Scale, QWidget *Parent) : QDialog(Parent), FCo
     // Scales are read as the window's scale field reads them: "1:15 000" too.
     for (TEditDouble *Field : { EditAlkuperainen, EditKopio })
         Field->SetTextReader([](const std::string &Text) {
-            return ReadPrintedScale(Text, DecimalSeparator(), LengthWords());
+            return ReadScaleText(Text, DecimalSeparator(), LengthWords());
         });
     // The copy's scale or the reason: a read-only text, so that screen readers reach it with
     // Tab and read it; a label's change is never heard.

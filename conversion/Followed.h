@@ -16,8 +16,8 @@ struct TFollowed
     std::optional<TOneUnit> MapUnit;
     std::optional<TOneUnit> NatureUnit;
     // The selectors' texts: what a tool names when a unit is missing ("furlong").
-    std::string MapUnitText;
-    std::string NatureUnitText;
+    std::string MapUnitText = {};
+    std::string NatureUnitText = {};
 };
 
 // A tool measures at the scale of a map, which is positive: 0 and a negative scale (which the
