@@ -87,6 +87,7 @@ public:
     // The main window's scale and units. Heights are in ft when the nature unit is imperial,
     // in m otherwise; so is the own speed, in mph or km/h.
     void Follow(const TFollowed &Followed);
+    double Scale() const { return FFollowed.Scale; }
     // The user's decimal separator: every text is read again with it, every number written.
     void SetSeparator(char Separator);
     char Separator() const { return FSeparator; }
