@@ -44,9 +44,17 @@ bool PlainEnter(const QKeyEvent *Event)
             && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// The keys that move between legs (Tab, Shift+Tab, Enter) end the edit of a cell and act as
-// they do on a cell that is not being edited: the next cell is made current, not opened, so
-// that typing replaces its text as in a spreadsheet.
+// Ctrl+Up and Ctrl+Down, which move a leg.
+bool MovesLeg(const QKeyEvent *Event)
+{
+    return (Event->key() == Qt::Key_Up || Event->key() == Qt::Key_Down)
+            && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+// The keys that move between legs or move a leg (Tab, Shift+Tab, Enter, Ctrl+Up, Ctrl+Down)
+// end the edit of a cell and act as they do on a cell that is not being edited: the next cell
+// is made current, not opened, so that typing replaces its text as in a spreadsheet; and a
+// leg moves only with what was typed into it.
 class TLegDelegate : public QStyledItemDelegate
 {
 public:
@@ -69,8 +77,8 @@ protected:
         auto *Editor = qobject_cast<QWidget *>(Object);
         if (Editor && Event->type() == QEvent::KeyPress) {
             auto *Key = static_cast<QKeyEvent *>(Event);
-            const bool Moves =
-                    Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab || PlainEnter(Key);
+            const bool Moves = Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab
+                    || PlainEnter(Key) || MovesLeg(Key);
             if (Moves) {
                 auto *View = qobject_cast<QAbstractItemView *>(parent());
                 emit commitData(Editor);
@@ -107,8 +115,7 @@ protected:
             Guarded([this] { FWindow->RemoveLeg(); });
             return;
         }
-        if ((Event->key() == Qt::Key_Up || Event->key() == Qt::Key_Down)
-            && Modifiers == Qt::ControlModifier) {
+        if (MovesLeg(Event)) {
             const int By = Event->key() == Qt::Key_Up ? -1 : 1;
             Guarded([this, By] { FWindow->MoveLeg(By); });
             return;

@@ -187,6 +187,17 @@ private slots:
         QTest::keyClick(Table(), Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(Column(0), (QStringList{ "42", "64", "18", "" }));
         QCOMPARE(Current(), QPoint(1, 1));
+        // In the middle of an edit the leg moves with what was typed into it.
+        Keys(QStringLiteral("7"));
+        QVERIFY(QApplication::focusWidget() != Table());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(Column(1), (QStringList{ "100", "", "7", "" }));
+        QCOMPARE(Current(), QPoint(1, 2));
+        QCOMPARE(QApplication::focusWidget(), Table());
+        QTest::keyClick(Table(), Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(Column(0), (QStringList{ "42", "64", "18", "" }));
+        Table()->item(1, 1)->setText(QString());
+        Table()->setCurrentCell(1, 1);
 
         // Delete removes the current leg.
         QTest::keyClick(Table(), Qt::Key_Delete);
@@ -343,6 +354,27 @@ private slots:
         Keys(QStringLiteral("4.5\n"));
         QVERIFY(Table()->item(1, 0)->icon().isNull());
         QCOMPARE(Cell(1, 5), QStringLiteral("1.1625"));
+    }
+
+    void separatorChangeReadsEveryTextAgain()
+    {
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        Keys(QStringLiteral("4,5\n"));
+        Type(In("EditNopeus"), QStringLiteral("2,5"));
+        QCOMPARE(Cell(0, 4), QString());
+        QVERIFY(!Table()->item(0, 0)->icon().isNull());
+        // The user's separator becomes the comma: the texts stay, and read now.
+        QVERIFY(ApplyStep(*Window(), QStringLiteral("separator=,")));
+        QCOMPARE(DecimalSeparator(), ',');
+        QCOMPARE(Cell(0, 0), QStringLiteral("4,5"));
+        QVERIFY(Table()->item(0, 0)->icon().isNull());
+        QCOMPARE(Cell(0, 4), QStringLiteral("0,1125"));
+        // 0.1125 km at 2.5 km/h: 2.7 min.
+        QCOMPARE(Cell(0, 6), QStringLiteral("0 h 03 min"));
+        QCOMPARE(In<QLabel>("LabelMittakaava")->text(), QStringLiteral("1:25\u00A0000"));
+        QVERIFY(ApplyStep(*Window(), QStringLiteral("separator=.")));
+        QCOMPARE(Cell(0, 4), QString());
     }
 
     void screenReadersHearEachCellWithItsColumn()
