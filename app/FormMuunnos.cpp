@@ -8,6 +8,7 @@
 #include "FloatMath.h"
 #include "FormAlaArkki.h"
 #include "FormKaltevuus.h"
+#include "FormReitti.h"
 #include "Language.h"
 #include "PrintedScale.h"
 #include "ScaleWords.h"
@@ -172,6 +173,7 @@ void TFormMuunnos::BindHandlers()
     Bind(ui->Pintaalajaarkki1, &TFormMuunnos::Pintaalajaarkki1Click);
     Bind(ui->Suurennettukopio1, &TFormMuunnos::Suurennettukopio1Click);
     Bind(ui->Kaltevuus1, &TFormMuunnos::Kaltevuus1Click);
+    Bind(ui->Reitti1, &TFormMuunnos::Reitti1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
@@ -373,6 +375,11 @@ void TFormMuunnos::Suurennettukopio1Click(QObject *)
 void TFormMuunnos::Kaltevuus1Click(QObject *)
 {
     OpenTool(FKaltevuus);
+}
+
+void TFormMuunnos::Reitti1Click(QObject *)
+{
+    OpenTool(FReitti);
 }
 
 void TFormMuunnos::SeparatorChanged()

@@ -18,6 +18,7 @@
 class QLineEdit;
 class TFormAlaArkki;
 class TFormKaltevuus;
+class TFormReitti;
 
 namespace Ui {
 class FormMuunnos;
@@ -56,6 +57,8 @@ public:
     void Suurennettukopio1Click(QObject *Sender);
     // Opens the slope window, built on first use, or brings it to the front.
     void Kaltevuus1Click(QObject *Sender);
+    // Opens the route card, built on first use, or brings it to the front.
+    void Reitti1Click(QObject *Sender);
 
 protected:
     // Refused while a modal box or dialog is open: the box would be left alone on the screen,
@@ -102,4 +105,5 @@ private:
     // Built on first use; the window owns it as its parent.
     QPointer<TFormAlaArkki> FAlaArkki;
     QPointer<TFormKaltevuus> FKaltevuus;
+    QPointer<TFormReitti> FReitti;
 };

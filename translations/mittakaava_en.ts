@@ -126,6 +126,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>&amp;Kaltevuus...</source>
         <translation>S&amp;lope...</translation>
     </message>
+    <message>
+        <source>&amp;Reitti...</source>
+        <translation>&amp;Route...</translation>
+    </message>
 </context>
 <context>
     <name>TDialogKopio</name>
@@ -551,6 +555,185 @@ Map scale converter: a distance on the map and on the ground at a given scale.</
     <message>
         <source>Kartalla %1</source>
         <translation>On the map %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReitti</name>
+    <message>
+        <source>Reitti</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Sääntö</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Naismith (5 km/h, 1 h / 600 m nousua)</source>
+        <translation>Naismith (5 km/h, 1 h per 600 m of climb)</translation>
+    </message>
+    <message>
+        <source>Partiolaisten ja vaellusmerkkien sääntö (3 km/h, 1 min / 10 m nousua)</source>
+        <translation>Scouts&apos; and award schemes&apos; rule (3 km/h, 1 min per 10 m of climb)</translation>
+    </message>
+    <message>
+        <source>DIN 33466 (4 km/h, ylös 300 m/h, alas 500 m/h)</source>
+        <translation>DIN 33466 (4 km/h, up 300 m/h, down 500 m/h)</translation>
+    </message>
+    <message>
+        <source>Oma nopeus tasamaalla</source>
+        <translation>Own speed on the flat</translation>
+    </message>
+    <message>
+        <source>Tyhjä: säännön oma nopeus</source>
+        <translation>Empty: the rule&apos;s own speed</translation>
+    </message>
+    <message>
+        <source>Osuudet</source>
+        <translation>Legs</translation>
+    </message>
+    <message>
+        <source>Yhteensä</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>&amp;Kopioi</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Kopioi reittikortin sarkaimin erotettuna tekstinä, jonka taulukkolaskenta liittää sarakkeisiin</source>
+        <translation>Copies the route card as tab-separated text that a spreadsheet pastes into columns</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna...</source>
+        <translation>S&amp;ave...</translation>
+    </message>
+    <message>
+        <source>Tallentaa reittikortin CSV-tiedostoksi</source>
+        <translation>Saves the route card as a CSV file</translation>
+    </message>
+    <message>
+        <source>&amp;Sääntö:</source>
+        <translation>&amp;Rule:</translation>
+    </message>
+    <message>
+        <source>Oma &amp;nopeus:</source>
+        <translation>Own &amp;speed:</translation>
+    </message>
+    <message>
+        <source>&amp;Yhteensä:</source>
+        <translation>T&amp;otal:</translation>
+    </message>
+    <message>
+        <source>&amp;Osuudet:</source>
+        <translation>&amp;Legs:</translation>
+    </message>
+    <message>
+        <source>Osuus</source>
+        <translation>Leg</translation>
+    </message>
+    <message>
+        <source>Osuuksia jätetty pois: %1</source>
+        <translation>Legs left out: %1</translation>
+    </message>
+    <message>
+        <source>Tallenna reittikortti</source>
+        <translation>Save the route card</translation>
+    </message>
+    <message>
+        <source>CSV-tiedostot (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Reittikorttia ei voitu tallentaa tiedostoon %1: %2</source>
+        <translation>The route card could not be saved to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Kartalla</source>
+        <translation>On the map</translation>
+    </message>
+    <message>
+        <source>Nousu</source>
+        <translation>Climb</translation>
+    </message>
+    <message>
+        <source>Lasku</source>
+        <translation>Descent</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Luonnossa</source>
+        <translation>In nature</translation>
+    </message>
+    <message>
+        <source>Kertymä</source>
+        <translation>So far</translation>
+    </message>
+    <message>
+        <source>Aika</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Aikaa kertynyt</source>
+        <translation>Time so far</translation>
+    </message>
+    <message>
+        <source>Ajat pyöristetään minuuteiksi vasta lopuksi, joten osuuksien näytettyjen aikojen summa voi poiketa kokonaisajasta minuutilla.</source>
+        <translation>Times are rounded to the minute only at the end, so the sum of the legs&apos; shown times may differ from the total time by a minute.</translation>
+    </message>
+    <message>
+        <source>Ei luettavissa; osuus jätetty pois yhteissummista</source>
+        <translation>Not readable; the leg is left out of the totals</translation>
+    </message>
+    <message>
+        <source>Negatiivinen; osuus jätetty pois yhteissummista</source>
+        <translation>Negative; the leg is left out of the totals</translation>
+    </message>
+    <message>
+        <source>Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa</source>
+        <translation>The scale is not positive: no distances or times are computed</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Unknown unit</translation>
+    </message>
+    <message>
+        <source>Tulos on lukualueen ulkopuolella</source>
+        <translation>The result is out of the range of numbers</translation>
+    </message>
+    <message>
+        <source>kartalla %1 %2</source>
+        <translation>on the map %1 %2</translation>
+    </message>
+    <message>
+        <source>luonnossa %1 %2</source>
+        <translation>in nature %1 %2</translation>
+    </message>
+    <message>
+        <source>nousu %1 %2</source>
+        <translation>climb %1 %2</translation>
+    </message>
+    <message>
+        <source>lasku %1 %2</source>
+        <translation>descent %1 %2</translation>
+    </message>
+    <message>
+        <source>aika %1</source>
+        <translation>time %1</translation>
+    </message>
+    <message>
+        <source>osuuksia jätetty pois: %1</source>
+        <translation>legs left out: %1</translation>
+    </message>
+    <message>
+        <source>Oma nopeus ei kelpaa; käytössä säännön %1 %2</source>
+        <translation>The own speed is not usable; the rule&apos;s %1 %2 is used</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,10 @@ Flaggor:
         <source>&amp;Kaltevuus...</source>
         <translation>&amp;Lutning...</translation>
     </message>
+    <message>
+        <source>&amp;Reitti...</source>
+        <translation>&amp;Rutt...</translation>
+    </message>
 </context>
 <context>
     <name>TDialogKopio</name>
@@ -551,6 +555,185 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     <message>
         <source>Kartalla %1</source>
         <translation>På kartan %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReitti</name>
+    <message>
+        <source>Reitti</source>
+        <translation>Rutt</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Sääntö</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Naismith (5 km/h, 1 h / 600 m nousua)</source>
+        <translation>Naismith (5 km/h, 1 h per 600 m stigning)</translation>
+    </message>
+    <message>
+        <source>Partiolaisten ja vaellusmerkkien sääntö (3 km/h, 1 min / 10 m nousua)</source>
+        <translation>Scouternas och vandringsmärkenas regel (3 km/h, 1 min per 10 m stigning)</translation>
+    </message>
+    <message>
+        <source>DIN 33466 (4 km/h, ylös 300 m/h, alas 500 m/h)</source>
+        <translation>DIN 33466 (4 km/h, upp 300 m/h, ned 500 m/h)</translation>
+    </message>
+    <message>
+        <source>Oma nopeus tasamaalla</source>
+        <translation>Egen hastighet på plan mark</translation>
+    </message>
+    <message>
+        <source>Tyhjä: säännön oma nopeus</source>
+        <translation>Tom: regelns egen hastighet</translation>
+    </message>
+    <message>
+        <source>Osuudet</source>
+        <translation>Etapper</translation>
+    </message>
+    <message>
+        <source>Yhteensä</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>&amp;Kopioi</source>
+        <translation>&amp;Kopiera</translation>
+    </message>
+    <message>
+        <source>Kopioi reittikortin sarkaimin erotettuna tekstinä, jonka taulukkolaskenta liittää sarakkeisiin</source>
+        <translation>Kopierar färdkortet som tabbavgränsad text, som ett kalkylprogram klistrar in i kolumner</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna...</source>
+        <translation>&amp;Spara...</translation>
+    </message>
+    <message>
+        <source>Tallentaa reittikortin CSV-tiedostoksi</source>
+        <translation>Sparar färdkortet som en CSV-fil</translation>
+    </message>
+    <message>
+        <source>&amp;Sääntö:</source>
+        <translation>&amp;Regel:</translation>
+    </message>
+    <message>
+        <source>Oma &amp;nopeus:</source>
+        <translation>Egen &amp;hastighet:</translation>
+    </message>
+    <message>
+        <source>&amp;Yhteensä:</source>
+        <translation>&amp;Totalt:</translation>
+    </message>
+    <message>
+        <source>&amp;Osuudet:</source>
+        <translation>&amp;Etapper:</translation>
+    </message>
+    <message>
+        <source>Osuus</source>
+        <translation>Etapp</translation>
+    </message>
+    <message>
+        <source>Osuuksia jätetty pois: %1</source>
+        <translation>Utelämnade etapper: %1</translation>
+    </message>
+    <message>
+        <source>Tallenna reittikortti</source>
+        <translation>Spara färdkortet</translation>
+    </message>
+    <message>
+        <source>CSV-tiedostot (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>Reittikorttia ei voitu tallentaa tiedostoon %1: %2</source>
+        <translation>Färdkortet kunde inte sparas i filen %1: %2</translation>
+    </message>
+    <message>
+        <source>Kartalla</source>
+        <translation>På kartan</translation>
+    </message>
+    <message>
+        <source>Nousu</source>
+        <translation>Stigning</translation>
+    </message>
+    <message>
+        <source>Lasku</source>
+        <translation>Nedstigning</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Luonnossa</source>
+        <translation>I terrängen</translation>
+    </message>
+    <message>
+        <source>Kertymä</source>
+        <translation>Hittills</translation>
+    </message>
+    <message>
+        <source>Aika</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Aikaa kertynyt</source>
+        <translation>Tid hittills</translation>
+    </message>
+    <message>
+        <source>Ajat pyöristetään minuuteiksi vasta lopuksi, joten osuuksien näytettyjen aikojen summa voi poiketa kokonaisajasta minuutilla.</source>
+        <translation>Tiderna avrundas till minuter först på slutet, så summan av etappernas visade tider kan avvika en minut från den totala tiden.</translation>
+    </message>
+    <message>
+        <source>Ei luettavissa; osuus jätetty pois yhteissummista</source>
+        <translation>Kan inte läsas; etappen är utelämnad ur summorna</translation>
+    </message>
+    <message>
+        <source>Negatiivinen; osuus jätetty pois yhteissummista</source>
+        <translation>Negativ; etappen är utelämnad ur summorna</translation>
+    </message>
+    <message>
+        <source>Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa</source>
+        <translation>Skalan är inte positiv: sträckor och tider beräknas inte</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Okänd enhet</translation>
+    </message>
+    <message>
+        <source>Tulos on lukualueen ulkopuolella</source>
+        <translation>Resultatet ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>kartalla %1 %2</source>
+        <translation>på kartan %1 %2</translation>
+    </message>
+    <message>
+        <source>luonnossa %1 %2</source>
+        <translation>i terrängen %1 %2</translation>
+    </message>
+    <message>
+        <source>nousu %1 %2</source>
+        <translation>stigning %1 %2</translation>
+    </message>
+    <message>
+        <source>lasku %1 %2</source>
+        <translation>nedstigning %1 %2</translation>
+    </message>
+    <message>
+        <source>aika %1</source>
+        <translation>tid %1</translation>
+    </message>
+    <message>
+        <source>osuuksia jätetty pois: %1</source>
+        <translation>utelämnade etapper: %1</translation>
+    </message>
+    <message>
+        <source>Oma nopeus ei kelpaa; käytössä säännön %1 %2</source>
+        <translation>Den egna hastigheten duger inte; regelns %1 %2 används</translation>
     </message>
 </context>
 </TS>
