@@ -6,6 +6,7 @@
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "FormAlaArkki.h"
+#include "FormMittakaavajana.h"
 #include "Language.h"
 #include "PrintedScale.h"
 #include "ScaleWords.h"
@@ -154,6 +155,7 @@ void TFormMuunnos::BindHandlers()
         Bind(Item, &TFormMuunnos::GT1Click);
     Bind(ui->Laskemittakaava1, &TFormMuunnos::Laskemittakaava1Click);
     Bind(ui->Pintaalajaarkki1, &TFormMuunnos::Pintaalajaarkki1Click);
+    Bind(ui->Mittakaavajana1, &TFormMuunnos::Mittakaavajana1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
@@ -335,6 +337,11 @@ void TFormMuunnos::OpenTool(QPointer<TWindow> &Window)
 void TFormMuunnos::Pintaalajaarkki1Click(QObject *)
 {
     OpenTool(FAlaArkki);
+}
+
+void TFormMuunnos::Mittakaavajana1Click(QObject *)
+{
+    OpenTool(FMittakaavajana);
 }
 
 void TFormMuunnos::SeparatorChanged()

@@ -17,6 +17,7 @@
 
 class QLineEdit;
 class TFormAlaArkki;
+class TFormMittakaavajana;
 
 namespace Ui {
 class FormMuunnos;
@@ -51,6 +52,8 @@ public:
     void Laskemittakaava1Click(QObject *Sender);
     // Opens the window of areas and sheets, built on first use, or brings it to the front.
     void Pintaalajaarkki1Click(QObject *Sender);
+    // Opens the window of the scale bar and romer, built on first use, or brings it to the front.
+    void Mittakaavajana1Click(QObject *Sender);
 
 protected:
     // Refused while a modal box or dialog is open: the box would be left alone on the screen,
@@ -96,4 +99,5 @@ private:
     TUnits UnitsMitat;
     // Built on first use; the window owns it as its parent.
     QPointer<TFormAlaArkki> FAlaArkki;
+    QPointer<TFormMittakaavajana> FMittakaavajana;
 };
