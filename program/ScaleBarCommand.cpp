@@ -57,8 +57,10 @@ void PrintLine(const QString &Text)
 
 int Refuse(const TTranslations &Texts, const char *Message, std::string_view Argument = {})
 {
-    PrintLine(Texts.Text(Context, Message)
-                      .arg(QString::fromLocal8Bit(Argument.data(), qsizetype(Argument.size()))));
+    const QString Text = Texts.Text(Context, Message);
+    PrintLine(Text.contains(QLatin1String("%1")) ? Text.arg(
+                      QString::fromLocal8Bit(Argument.data(), qsizetype(Argument.size())))
+                                                 : Text);
     return 2;
 }
 
