@@ -13,12 +13,11 @@
 
 namespace {
 
-constexpr const char *Context = "ScaleBarFile";
-
-QString Tr(const char *Text)
+// The sheet's and the errors' texts are translated in this class's name.
+struct TScaleBarTexts
 {
-    return QCoreApplication::translate(Context, Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TScaleBarTexts)
+};
 
 // The PDF's own resolution: a millimetre is 47.24 of its units, far finer than a print.
 constexpr int PdfDpi = 1200;
@@ -28,8 +27,9 @@ constexpr int SvgDpi = 254;
 
 [[noreturn]] void CannotSave(const QString &Path, const QString &Why)
 {
-    throw std::runtime_error(
-            Tr("Tiedostoa \"%1\" ei voitu tallentaa: %2").arg(Path, Why).toStdString());
+    throw std::runtime_error(TScaleBarTexts::tr("Tiedostoa \"%1\" ei voitu tallentaa: %2")
+                                     .arg(Path, Why)
+                                     .toStdString());
 }
 
 void WritePdf(QSaveFile &File, const TSheetDrawing &Sheet)
@@ -44,7 +44,7 @@ void WritePdf(QSaveFile &File, const TSheetDrawing &Sheet)
             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter Painter;
     if (!Painter.begin(&Writer))
-        CannotSave(File.fileName(), Tr("PDF-tiedostoa ei voitu aloittaa"));
+        CannotSave(File.fileName(), TScaleBarTexts::tr("PDF-tiedostoa ei voitu aloittaa"));
     Painter.scale(PdfDpi / 25.4, PdfDpi / 25.4);
     PaintSheet(Painter, Sheet);
     Painter.end();
@@ -62,7 +62,7 @@ void WriteSvg(QSaveFile &File, const TSheetDrawing &Sheet)
     Generator.setTitle(QStringLiteral("mittakaava"));
     QPainter Painter;
     if (!Painter.begin(&Generator))
-        CannotSave(File.fileName(), Tr("SVG-tiedostoa ei voitu aloittaa"));
+        CannotSave(File.fileName(), TScaleBarTexts::tr("SVG-tiedostoa ei voitu aloittaa"));
     PaintSheet(Painter, Sheet);
     Painter.end();
 }
@@ -72,13 +72,15 @@ void WriteSvg(QSaveFile &File, const TSheetDrawing &Sheet)
 TSheetWords SheetWords()
 {
     TSheetWords Words;
-    Words.Title = Tr("Mittakaava").toStdString();
+    Words.Title = TScaleBarTexts::tr("Mittakaava").toStdString();
     Words.PrintAtActualSize =
-            Tr("Tulosta todellisessa koossa (100 %), ei sivulle sovitettuna.").toStdString();
-    Words.MeasureTheLine = Tr("Mittaa viiva: sen pitää olla 100 mm.").toStdString();
+            TScaleBarTexts::tr("Tulosta todellisessa koossa (100 %), ei sivulle sovitettuna.")
+                    .toStdString();
+    Words.MeasureTheLine = TScaleBarTexts::tr("Mittaa viiva: sen pitää olla 100 mm.").toStdString();
     Words.Corrected =
-            Tr("Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 suurempana.").toStdString();
-    Words.Romer = Tr("Koordinaattiruutu").toStdString();
+            TScaleBarTexts::tr("Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 suurempana.")
+                    .toStdString();
+    Words.Romer = TScaleBarTexts::tr("Koordinaattiruutu").toStdString();
     return Words;
 }
 
@@ -126,7 +128,7 @@ void SaveSheet(const QString &Path, const TSheetDrawing &Sheet)
 {
     const std::optional<TSheetFormat> Format = FormatOfFile(Path.toStdString());
     if (!Format)
-        CannotSave(Path, Tr("tiedoston päätteen pitää olla .pdf tai .svg"));
+        CannotSave(Path, TScaleBarTexts::tr("tiedoston päätteen pitää olla .pdf tai .svg"));
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly))
         CannotSave(Path, File.errorString());
