@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -21,9 +19,6 @@ struct TScaleBarTexts
 
 // The PDF's own resolution: a millimetre is 47.24 of its units, far finer than a print.
 constexpr int PdfDpi = 1200;
-// The SVG states its size in mm as pixels at this resolution: 10 to the mm gives A4's and
-// Letter's sizes exactly (210 mm, 215.9 mm).
-constexpr int SvgDpi = 254;
 
 [[noreturn]] void CannotSave(const QString &Path, const QString &Why)
 {
@@ -52,19 +47,12 @@ void WritePdf(QSaveFile &File, const TSheetDrawing &Sheet)
 
 void WriteSvg(QSaveFile &File, const TSheetDrawing &Sheet)
 {
-    QSvgGenerator Generator;
-    Generator.setOutputDevice(&File);
-    Generator.setResolution(SvgDpi);
-    Generator.setSize(QSize(int(std::lround(Sheet.PaperWidth * SvgDpi / 25.4)),
-                            int(std::lround(Sheet.PaperHeight * SvgDpi / 25.4))));
-    // The drawing's units are millimetres.
-    Generator.setViewBox(QRectF(0, 0, Sheet.PaperWidth, Sheet.PaperHeight));
-    Generator.setTitle(QStringLiteral("mittakaava"));
-    QPainter Painter;
-    if (!Painter.begin(&Generator))
-        CannotSave(File.fileName(), TScaleBarTexts::tr("SVG-tiedostoa ei voitu aloittaa"));
-    PaintSheet(Painter, Sheet);
-    Painter.end();
+    // Written from the drawing directly: Qt's SVG generator would load its library at every
+    // start of the program for a file saved now and then.
+    const std::string Svg =
+            SheetSvg(Sheet, Sheet.Texts.empty() ? "mittakaava" : Sheet.Texts.front().Text);
+    if (File.write(Svg.data(), qint64(Svg.size())) != qint64(Svg.size()))
+        CannotSave(File.fileName(), File.errorString());
 }
 
 } // namespace

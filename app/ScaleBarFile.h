@@ -1,5 +1,6 @@
-// The scale bar's sheet on a painter, and saved as a PDF or an SVG at true size. Shared by the
-// window (its preview and "Tallenna...") and the command line.
+// The scale bar's sheet on a painter, and saved as a PDF (painted) or an SVG (written from the
+// drawing, SheetSvg) at true size. Shared by the window (its preview and "Tallenna...") and the
+// command line.
 #pragma once
 
 #include "ScaleBar.h"

@@ -195,6 +195,70 @@ std::optional<double> ReadMeasured(std::string_view Text, char Separator)
     return std::nullopt;
 }
 
+namespace {
+
+// A coordinate as SVG reads it, whatever the user's separator.
+std::string Number(double Value)
+{
+    return DoubleToStr(std::round(Value * 1e6) / 1e6 + 0.0, '.');
+}
+
+std::string Escaped(std::string_view Text)
+{
+    std::string Out;
+    for (const char C : Text)
+        switch (C) {
+        case '&':
+            Out += "&amp;";
+            break;
+        case '<':
+            Out += "&lt;";
+            break;
+        case '>':
+            Out += "&gt;";
+            break;
+        case '"':
+            Out += "&quot;";
+            break;
+        default:
+            Out += C;
+        }
+    return Out;
+}
+
+} // namespace
+
+std::string SheetSvg(const TSheetDrawing &Sheet, std::string_view Title)
+{
+    const std::string Width = Number(Sheet.PaperWidth), Height = Number(Sheet.PaperHeight);
+    std::string Svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+            + Width + "mm\" height=\"" + Height + "mm\" viewBox=\"0 0 " + Width + " " + Height
+            + "\">\n<title>" + Escaped(Title) + "</title>\n" + "<rect x=\"0\" y=\"0\" width=\""
+            + Width + "\" height=\"" + Height + "\" fill=\"white\"/>\n";
+    Svg += "<g stroke=\"black\" stroke-width=\"" + Number(Sheet.OutlineWidth)
+            + "\" stroke-linejoin=\"miter\">\n";
+    for (const TSheetBox &Box : Sheet.Boxes)
+        Svg += "<rect x=\"" + Number(Box.X) + "\" y=\"" + Number(Box.Y) + "\" width=\""
+                + Number(Box.Width) + "\" height=\"" + Number(Box.Height) + "\" fill=\""
+                + (Box.Filled ? "black" : "none") + "\"/>\n";
+    Svg += "</g>\n<g stroke=\"black\" stroke-linecap=\"butt\">\n";
+    for (const TSheetLine &Line : Sheet.Lines)
+        Svg += "<line x1=\"" + Number(Line.X1) + "\" y1=\"" + Number(Line.Y1) + "\" x2=\""
+                + Number(Line.X2) + "\" y2=\"" + Number(Line.Y2) + "\" stroke-width=\""
+                + Number(Line.Width) + "\"/>\n";
+    Svg += "</g>\n<g font-family=\"sans-serif\" fill=\"black\">\n";
+    for (const TSheetText &Text : Sheet.Texts) {
+        const char *Anchor = Text.Anchor == TTextAnchor::Centre ? "middle"
+                : Text.Anchor == TTextAnchor::Right             ? "end"
+                                                                : "start";
+        Svg += "<text x=\"" + Number(Text.X) + "\" y=\"" + Number(Text.Y) + "\" font-size=\""
+                + Number(Text.Size) + "\" text-anchor=\"" + Anchor + "\">" + Escaped(Text.Text)
+                + "</text>\n";
+    }
+    return Svg + "</g>\n</svg>\n";
+}
+
 std::string MmText(double Mm, char Separator)
 {
     return DoubleToStr(std::round(Mm * 1000) / 1000, Separator);

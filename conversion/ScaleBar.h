@@ -154,6 +154,11 @@ private:
     TSheetProblem FProblem = TSheetProblem::ScaleNotPositive;
 };
 
+// Sheet as an SVG document (UTF-8): its width and height stated in mm, a viewBox in mm, so that
+// every length in it is the drawing's; lines without caps, texts anchored by SVG itself.
+//   A4 -> <svg ... width="210mm" height="297mm" viewBox="0 0 210 297">
+std::string SheetSvg(const TSheetDrawing &Sheet, std::string_view Title);
+
 // A length in mm as the words give it: rounded to 0.001 mm, with Separator. 33.528 -> "33.528"
 std::string MmText(double Mm, char Separator);
 // A bar's number: Value written with Separator, digits grouped as Language groups them.

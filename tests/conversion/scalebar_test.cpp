@@ -1,7 +1,10 @@
 // The scale bar's segment, the romer's square and the sheet they are drawn on.
 #include "ScaleBar.h"
 
+#include "DoubleSt.h"
+
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -167,6 +170,31 @@ TEST(ScaleBar, NumbersWithTheSeparatorAndTheLanguagesGroups)
     // A unit that names nothing keeps the system.
     Sheet.SetSystem(std::nullopt);
     EXPECT_EQ(Sheet.Bars().size(), 2U);
+}
+
+TEST(ScaleBar, SvgInMillimetres)
+{
+    TScaleBarSheet Sheet;
+    Sheet.SetPaper(TSheetPaper::Letter);
+    Sheet.SetMeasured(97);
+    Sheet.SetScale(25000);
+    TSheetWords Marked = Words;
+    Marked.Romer = "Ruutu <&\"";
+    const TSheetDrawing Drawing = Sheet.Drawing(Marked, TNumberLanguage::Finnish, ',');
+    const std::string Svg = SheetSvg(Drawing, "Mittakaava 1:25\u00A0000");
+    EXPECT_NE(Svg.find("width=\"215.9mm\" height=\"279.4mm\" viewBox=\"0 0 215.9 279.4\""),
+              std::string::npos);
+    // The check line with the user's separator nowhere in its numbers, and no caps.
+    const TSheetLine &Check = Drawing.CheckLine;
+    const std::string Line = "<line x1=\"" + DoubleToStr(Check.X1, '.') + "\" y1=\""
+            + DoubleToStr(std::round(Check.Y1 * 1e6) / 1e6, '.') + "\" x2=\""
+            + DoubleToStr(std::round(Check.X2 * 1e6) / 1e6, '.') + "\"";
+    EXPECT_NE(Svg.find(Line), std::string::npos) << Line;
+    EXPECT_NE(Svg.find("stroke-linecap=\"butt\""), std::string::npos);
+    EXPECT_NE(Svg.find("text-anchor=\"middle\">3</text>"), std::string::npos);
+    EXPECT_NE(Svg.find(">Ruutu &lt;&amp;&quot; 1 km</text>"), std::string::npos);
+    EXPECT_NE(Svg.find("<title>Mittakaava 1:25\u00A0000</title>"), std::string::npos);
+    EXPECT_EQ(Svg.find("NAN"), std::string::npos);
 }
 
 TEST(ScaleBar, ReadingTheCommandsValues)
