@@ -127,8 +127,8 @@ void TFormMittakaavajana::BuildControls()
         Result->setFrame(true);
         Result->setPalette(palette());
         Result->setFocusPolicy(Qt::StrongFocus);
-        // Wide enough for the words of a bar in feet.
-        Result->setMinimumWidth(Result->fontMetrics().averageCharWidth() * 46);
+        // Wide enough for the words of a bar in feet and of the square.
+        Result->setMinimumWidth(Result->fontMetrics().averageCharWidth() * 58);
         return Result;
     };
     const auto NewLabel = [this](const QString &Text, QWidget *Buddy) {
