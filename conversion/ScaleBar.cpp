@@ -421,8 +421,10 @@ TSheetDrawing TScaleBarSheet::Drawing(const TSheetWords &Words, TNumberLanguage 
          BarNumber(CheckLineMm, Language, Separator) + " mm");
     if (FMeasured != CheckLineMm) {
         std::string Note = Words.Corrected;
-        if (const std::size_t Mark = Note.find("%1"); Mark != std::string::npos)
-            Note.replace(Mark, 2, DoubleToStr(FMeasured, Separator));
+        const std::string Measured = DoubleToStr(FMeasured, Separator);
+        for (std::size_t Mark = Note.find("%1"); Mark != std::string::npos;
+             Mark = Note.find("%1", Mark + Measured.size()))
+            Note.replace(Mark, 2, Measured);
         Text(0, LineY + 9, TextSize, TTextAnchor::Left, Note);
     }
     return Sheet;

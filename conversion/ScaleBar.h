@@ -67,7 +67,7 @@ struct TSheetWords
     std::string Title;
     std::string PrintAtActualSize;
     std::string MeasureTheLine;
-    std::string Corrected; // with "%1" for the measured length
+    std::string Corrected; // "%1" stands for the measured length, wherever it is
     std::string Romer;
 };
 

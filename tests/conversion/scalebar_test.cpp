@@ -11,7 +11,7 @@
 namespace {
 
 const TSheetWords Words = { "Mittakaava", "Tulosta todellisessa koossa.", "Mittaa viiva.",
-                            "Mitattu %1 mm", "Ruutu" };
+                            "Mitattu %1 mm: 100/%1", "Ruutu" };
 
 bool HasText(const TSheetDrawing &Sheet, const std::string &Text)
 {
@@ -149,7 +149,7 @@ TEST(ScaleBar, DrawingAtTrueSizeAndCorrected)
         EXPECT_TRUE(HasText(Drawing, "km"));
         EXPECT_TRUE(HasText(Drawing, "Ruutu 1 km"));
         EXPECT_TRUE(HasText(Drawing, "3"));
-        EXPECT_EQ(HasText(Drawing, "Mitattu 97 mm"), Measured == 97);
+        EXPECT_EQ(HasText(Drawing, "Mitattu 97 mm: 100/97"), Measured == 97);
     }
 }
 
