@@ -24,10 +24,12 @@ const char *const Usage = QT_TRANSLATE_NOOP(
         "\n"
         "Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:\n"
         "  mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]\n"
-        "             [--measured MM]\n"
+        "             [--measured MM] [--unit YKSIKKÖ]\n"
         "  MITTAKAAVA luetaan kuten ikkunan mittakaava (\"1:25 000\", \"25k\"), TIEDOSTO\n"
         "  päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus\n"
-        "  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan.\n");
+        "  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan; --unit on\n"
+        "  luonnon yksikkö, jonka järjestelmän janat näytetään (km, ellei annettu; mi\n"
+        "  tai ft antaa mailit ja jalat, nmi meripeninkulmat).\n");
 const char *const UnknownOption =
         QT_TRANSLATE_NOOP("ScaleBarCommand", "mittakaava: tuntematon valitsin \"%1\"");
 const char *const MissingValue =
@@ -43,6 +45,8 @@ const char *const BadExtension = QT_TRANSLATE_NOOP(
 const char *const BadMeasured = QT_TRANSLATE_NOOP(
         "ScaleBarCommand",
         "mittakaava: mitattu pituus \"%1\" ei ole positiivinen luku millimetreinä");
+const char *const BadUnit =
+        QT_TRANSLATE_NOOP("ScaleBarCommand", "mittakaava: tuntematon yksikkö \"%1\"");
 const char *const OutOfRange = QT_TRANSLATE_NOOP(
         "ScaleBarCommand", "mittakaava: mittakaavan %1 jana on lukualueen ulkopuolella");
 const char *const DoesNotFit = QT_TRANSLATE_NOOP(
@@ -100,7 +104,7 @@ std::optional<int> RunScaleBarCommand(int argc, const char *const *argv, TTransl
     if (!Asked)
         return std::nullopt;
 
-    std::optional<std::string> Scale, Output, Paper, Measured;
+    std::optional<std::string> Scale, Output, Paper, Measured, Unit;
     for (int I = 1; I < argc; ++I) {
         std::string_view Name = argv[I];
         std::optional<std::string_view> Value;
@@ -113,6 +117,7 @@ std::optional<int> RunScaleBarCommand(int argc, const char *const *argv, TTransl
                 : Name == "--output"                               ? &Output
                 : Name == "--paper"                                ? &Paper
                 : Name == "--measured"                             ? &Measured
+                : Name == "--unit"                                 ? &Unit
                                                                    : nullptr;
         if (!Target)
             return Refuse(Texts, UnknownOption, argv[I]);
@@ -140,7 +145,13 @@ std::optional<int> RunScaleBarCommand(int argc, const char *const *argv, TTransl
     if (!Length)
         return Refuse(Texts, BadMeasured, *Measured);
 
+    // The bars of the nature unit's system, as in the window.
+    const TShippedUnit *NatureUnit = FindLengthUnit(LengthUnitFor(Unit.value_or("km")));
+    if (!NatureUnit)
+        return Refuse(Texts, BadUnit, *Unit);
+
     TScaleBarSheet Sheet;
+    Sheet.SetSystem(NatureUnit->System);
     Sheet.SetPaper(*ChosenPaper);
     Sheet.SetMeasured(*Length);
     Sheet.SetScale(*Denominator);

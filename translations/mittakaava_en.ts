@@ -126,24 +126,6 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
 <context>
     <name>ScaleBarCommand</name>
     <message>
-        <source>
-Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:
-  mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]
-             [--measured MM]
-  MITTAKAAVA luetaan kuten ikkunan mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;), TIEDOSTO
-  päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus
-  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan.
-</source>
-        <translation>
-A scale bar and a romer saved to a file, without a window:
-  mittakaava --scale-bar SCALE --output FILE [--paper A4|Letter]
-             [--measured MM]
-  SCALE is read as the window&apos;s scale field reads it (&quot;1:25,000&quot;, &quot;25k&quot;), FILE
-  ends in .pdf or .svg; --measured is the length the sheet&apos;s check line
-  measured (100 mm unless given), by which the next sheet is corrected.
-</translation>
-    </message>
-    <message>
         <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
         <translation>mittakaava: unknown option &quot;%1&quot;</translation>
     </message>
@@ -182,6 +164,32 @@ A scale bar and a romer saved to a file, without a window:
     <message>
         <source>mittakaava: %1</source>
         <translation>mittakaava: %1</translation>
+    </message>
+    <message>
+        <source>
+Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:
+  mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]
+             [--measured MM] [--unit YKSIKKÖ]
+  MITTAKAAVA luetaan kuten ikkunan mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;), TIEDOSTO
+  päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus
+  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan; --unit on
+  luonnon yksikkö, jonka järjestelmän janat näytetään (km, ellei annettu; mi
+  tai ft antaa mailit ja jalat, nmi meripeninkulmat).
+</source>
+        <translation>
+A scale bar and a romer saved to a file, without a window:
+  mittakaava --scale-bar SCALE --output FILE [--paper A4|Letter]
+             [--measured MM] [--unit UNIT]
+  SCALE is read as the window&apos;s scale field reads it (&quot;1:25,000&quot;, &quot;25k&quot;), FILE
+  ends in .pdf or .svg; --measured is the length the sheet&apos;s check line
+  measured (100 mm unless given), by which the next sheet is corrected; --unit
+  is the nature unit whose system the bars follow (km unless given; mi or ft
+  give miles and feet, nmi nautical miles).
+</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon yksikkö &quot;%1&quot;</source>
+        <translation>mittakaava: unknown unit &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -504,10 +512,6 @@ Map scale converter: a distance on the map and on the ground at a given scale.</
     <message>
         <source>PDF-tiedostoa ei voitu aloittaa</source>
         <translation>The PDF file could not be started</translation>
-    </message>
-    <message>
-        <source>SVG-tiedostoa ei voitu aloittaa</source>
-        <translation>The SVG file could not be started</translation>
     </message>
     <message>
         <source>Mittakaava</source>

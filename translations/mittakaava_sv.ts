@@ -126,24 +126,6 @@ Flaggor:
 <context>
     <name>ScaleBarCommand</name>
     <message>
-        <source>
-Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:
-  mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]
-             [--measured MM]
-  MITTAKAAVA luetaan kuten ikkunan mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;), TIEDOSTO
-  päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus
-  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan.
-</source>
-        <translation>
-Skalstock och koordinatruta till en fil, utan fönster:
-  mittakaava --scale-bar SKALA --output FIL [--paper A4|Letter]
-             [--measured MM]
-  SKALA läses som fönstrets skala (&quot;1:25 000&quot;, &quot;25k&quot;), FIL slutar på .pdf
-  eller .svg; --measured är kontrollinjens uppmätta längd på arket (100 mm
-  om inget anges), efter vilken nästa ark korrigeras.
-</translation>
-    </message>
-    <message>
         <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
         <translation>mittakaava: okänd flagga &quot;%1&quot;</translation>
     </message>
@@ -182,6 +164,32 @@ Skalstock och koordinatruta till en fil, utan fönster:
     <message>
         <source>mittakaava: %1</source>
         <translation>mittakaava: %1</translation>
+    </message>
+    <message>
+        <source>
+Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:
+  mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]
+             [--measured MM] [--unit YKSIKKÖ]
+  MITTAKAAVA luetaan kuten ikkunan mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;), TIEDOSTO
+  päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus
+  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan; --unit on
+  luonnon yksikkö, jonka järjestelmän janat näytetään (km, ellei annettu; mi
+  tai ft antaa mailit ja jalat, nmi meripeninkulmat).
+</source>
+        <translation>
+Skalstock och koordinatruta till en fil, utan fönster:
+  mittakaava --scale-bar SKALA --output FIL [--paper A4|Letter]
+             [--measured MM] [--unit ENHET]
+  SKALA läses som fönstrets skala (&quot;1:25 000&quot;, &quot;25k&quot;), FIL slutar på .pdf
+  eller .svg; --measured är kontrollinjens uppmätta längd på arket (100 mm
+  om inget anges), efter vilken nästa ark korrigeras; --unit är enheten i
+  naturen, vars system skalstockarna visar (km om inget anges; mi eller ft
+  ger engelska mil och fot, nmi sjömil).
+</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon yksikkö &quot;%1&quot;</source>
+        <translation>mittakaava: okänd enhet &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -504,10 +512,6 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     <message>
         <source>PDF-tiedostoa ei voitu aloittaa</source>
         <translation>PDF-filen kunde inte påbörjas</translation>
-    </message>
-    <message>
-        <source>SVG-tiedostoa ei voitu aloittaa</source>
-        <translation>SVG-filen kunde inte påbörjas</translation>
     </message>
     <message>
         <source>Mittakaava</source>

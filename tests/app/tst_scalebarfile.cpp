@@ -270,6 +270,14 @@ private slots:
                                 "letter",      "--measured",       "97" + Sep + "5" }
                 << 0 << "b.SVG"
                 << "";
+        QTest::newRow("miles and feet")
+                << QStringList{ "--scale-bar", "1:24 000", "--output", "m.pdf", "--unit", "miles" }
+                << 0 << "m.pdf"
+                << "";
+        QTest::newRow("unit") << QStringList{ "--scale-bar", "25k",    "--output",
+                                              "c.pdf",       "--unit", "furlong" }
+                              << 2 << ""
+                              << "furlong";
         QTest::newRow("not positive")
                 << QStringList{ "--scale-bar", "0", "--output", "c.pdf" } << 2 << ""
                 << "\"0\"";
@@ -335,6 +343,15 @@ private slots:
             QVERIFY(Saved.open(QIODevice::ReadOnly));
             const QByteArray Head = Saved.read(200);
             QVERIFY(Head.startsWith(file.endsWith(u".pdf") ? "%PDF" : "<?xml"));
+            if (arguments.contains(u"miles")) {
+                QProcess Text;
+                Text.start(QStringLiteral("pdftotext"),
+                           { Folder.filePath(file), QStringLiteral("-") });
+                QVERIFY(Text.waitForFinished(60000));
+                const QString Words = QString::fromUtf8(Text.readAllStandardOutput());
+                // The bar in feet: 2000 ft segments.
+                QVERIFY2(Words.contains(u"ft") && Words.contains(u"6000"), qPrintable(Words));
+            }
         } else {
             QCOMPARE(Run.Err.count(u'\n'), 1);
             QVERIFY2(Run.Err.contains(said), qPrintable(Run.Err));
