@@ -8,6 +8,7 @@
 #include "FloatMath.h"
 #include "FormAlaArkki.h"
 #include "FormKaltevuus.h"
+#include "FormMittakaavajana.h"
 #include "FormReitti.h"
 #include "Language.h"
 #include "PrintedScale.h"
@@ -174,6 +175,7 @@ void TFormMuunnos::BindHandlers()
     Bind(ui->Suurennettukopio1, &TFormMuunnos::Suurennettukopio1Click);
     Bind(ui->Kaltevuus1, &TFormMuunnos::Kaltevuus1Click);
     Bind(ui->Reitti1, &TFormMuunnos::Reitti1Click);
+    Bind(ui->Mittakaavajana1, &TFormMuunnos::Mittakaavajana1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
@@ -380,6 +382,11 @@ void TFormMuunnos::Kaltevuus1Click(QObject *)
 void TFormMuunnos::Reitti1Click(QObject *)
 {
     OpenTool(FReitti);
+}
+
+void TFormMuunnos::Mittakaavajana1Click(QObject *)
+{
+    OpenTool(FMittakaavajana);
 }
 
 void TFormMuunnos::SeparatorChanged()

@@ -19,6 +19,7 @@ class QLineEdit;
 class TFormAlaArkki;
 class TFormKaltevuus;
 class TFormReitti;
+class TFormMittakaavajana;
 
 namespace Ui {
 class FormMuunnos;
@@ -59,6 +60,8 @@ public:
     void Kaltevuus1Click(QObject *Sender);
     // Opens the route card, built on first use, or brings it to the front.
     void Reitti1Click(QObject *Sender);
+    // Opens the window of the scale bar and romer, built on first use, or brings it to the front.
+    void Mittakaavajana1Click(QObject *Sender);
 
 protected:
     // Refused while a modal box or dialog is open: the box would be left alone on the screen,
@@ -106,4 +109,5 @@ private:
     QPointer<TFormAlaArkki> FAlaArkki;
     QPointer<TFormKaltevuus> FKaltevuus;
     QPointer<TFormReitti> FReitti;
+    QPointer<TFormMittakaavajana> FMittakaavajana;
 };

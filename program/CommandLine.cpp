@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Language.h"
+#include "ScaleBarCommand.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -116,7 +117,7 @@ std::optional<int> HandleCommandLine(int argc, const char *const *argv, const TT
     for (int I = 1; I < argc; ++I) {
         const std::string_view Argument = argv[I];
         if (Argument == "-h" || Argument == "--help") {
-            Print(stdout, Texts.Text(Context, Usage));
+            Print(stdout, Texts.Text(Context, Usage) + ScaleBarUsage(Texts));
             return 0;
         }
         if (Argument == "-v" || Argument == "--version") {

@@ -3,6 +3,7 @@
 #include "FormMuunnos.h"
 #include "Language.h"
 #include "LazyIconStyle.h"
+#include "ScaleBarCommand.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -53,6 +54,9 @@ int main(int argc, char *argv[])
 {
     // The language is chosen first: the command line speaks it too.
     TTranslations Translations(UserLanguage());
+    // A scale bar saved to a file: no window, no display.
+    if (const std::optional<int> Status = RunScaleBarCommand(argc, argv, Translations))
+        return *Status;
     if (const std::optional<int> Status = HandleCommandLine(argc, argv, Translations))
         return *Status;
 

@@ -130,6 +130,79 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>&amp;Reitti...</source>
         <translation>&amp;Route...</translation>
     </message>
+    <message>
+        <source>Mittakaava&amp;jana...</source>
+        <translation>Scale &amp;bar...</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleBarCommand</name>
+    <message>
+        <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
+        <translation>mittakaava: unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>mittakaava: valitsimelta &quot;%1&quot; puuttuu arvo</source>
+        <translation>mittakaava: option &quot;%1&quot; needs a value</translation>
+    </message>
+    <message>
+        <source>mittakaava: tiedosto puuttuu (--output)</source>
+        <translation>mittakaava: no file given (--output)</translation>
+    </message>
+    <message>
+        <source>mittakaava: mittakaavaa &quot;%1&quot; ei voi lukea positiiviseksi luvuksi</source>
+        <translation>mittakaava: the scale &quot;%1&quot; does not read as a positive number</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon paperi &quot;%1&quot; (A4 tai Letter)</source>
+        <translation>mittakaava: unknown paper &quot;%1&quot; (A4 or Letter)</translation>
+    </message>
+    <message>
+        <source>mittakaava: tiedoston &quot;%1&quot; päätteen pitää olla .pdf tai .svg</source>
+        <translation>mittakaava: the file &quot;%1&quot; must end in .pdf or .svg</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole positiivinen luku millimetreinä</source>
+        <translation>mittakaava: the measured length &quot;%1&quot; is not a positive number of millimetres</translation>
+    </message>
+    <message>
+        <source>mittakaava: mittakaavan %1 jana on lukualueen ulkopuolella</source>
+        <translation>mittakaava: the scale bar at the scale %1 is beyond the range of numbers</translation>
+    </message>
+    <message>
+        <source>mittakaava: arkki ei mahdu paperille %1 (mitattu pituus %2 mm suurentaa sitä liikaa)</source>
+        <translation>mittakaava: the sheet does not fit on %1 paper (the measured length %2 mm enlarges it too much)</translation>
+    </message>
+    <message>
+        <source>mittakaava: %1</source>
+        <translation>mittakaava: %1</translation>
+    </message>
+    <message>
+        <source>
+Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:
+  mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]
+             [--measured MM] [--unit YKSIKKÖ]
+  MITTAKAAVA luetaan kuten ikkunan mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;), TIEDOSTO
+  päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus
+  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan; --unit on
+  luonnon yksikkö, jonka järjestelmän janat näytetään (km, ellei annettu; mi
+  tai ft antaa mailit ja jalat, nmi meripeninkulmat).
+</source>
+        <translation>
+A scale bar and a romer saved to a file, without a window:
+  mittakaava --scale-bar SCALE --output FILE [--paper A4|Letter]
+             [--measured MM] [--unit UNIT]
+  SCALE is read as the window&apos;s scale field reads it (&quot;1:25,000&quot;, &quot;25k&quot;), FILE
+  ends in .pdf or .svg; --measured is the length the sheet&apos;s check line
+  measured (100 mm unless given), by which the next sheet is corrected; --unit
+  is the nature unit whose system the bars follow (km unless given; mi or ft
+  give miles and feet, nmi nautical miles).
+</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon yksikkö &quot;%1&quot;</source>
+        <translation>mittakaava: unknown unit &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TDialogKopio</name>
@@ -147,11 +220,11 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>Kopion mittakaava 1:</source>
-        <translation>Copy's scale 1:</translation>
+        <translation>Copy&apos;s scale 1:</translation>
     </message>
     <message>
         <source>Kopion mittakaava</source>
-        <translation>Copy's scale</translation>
+        <translation>Copy&apos;s scale</translation>
     </message>
     <message>
         <source>Peru</source>
@@ -167,7 +240,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>&amp;Kopion mittakaava 1:</source>
-        <translation>&amp;Copy's scale 1:</translation>
+        <translation>&amp;Copy&apos;s scale 1:</translation>
     </message>
     <message>
         <source>Alkuperäinen mittakaava puuttuu</source>
@@ -203,19 +276,19 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>Kopion mittakaava puuttuu</source>
-        <translation>The copy's scale is missing</translation>
+        <translation>The copy&apos;s scale is missing</translation>
     </message>
     <message>
         <source>Kopion mittakaava ei ole luettavissa</source>
-        <translation>The copy's scale cannot be read</translation>
+        <translation>The copy&apos;s scale cannot be read</translation>
     </message>
     <message>
         <source>Kopion mittakaava on lukualueen ulkopuolella</source>
-        <translation>The copy's scale is out of range</translation>
+        <translation>The copy&apos;s scale is out of range</translation>
     </message>
     <message>
         <source>Kopion mittakaava ei ole positiivinen</source>
-        <translation>The copy's scale is not positive</translation>
+        <translation>The copy&apos;s scale is not positive</translation>
     </message>
     <message>
         <source>Tulos on lukualueen ulkopuolella</source>
@@ -535,6 +608,109 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
 </context>
 <context>
+    <name>TFormMittakaavajana</name>
+    <message>
+        <source>Mittakaavajana</source>
+        <translation>Scale bar</translation>
+    </message>
+    <message>
+        <source>mittakaavan mukaan</source>
+        <translation>by the scale</translation>
+    </message>
+    <message>
+        <source>Esikatselu</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Koordinaattiruutu</source>
+        <translation>Grid square</translation>
+    </message>
+    <message>
+        <source>Arkki</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva mitattiin, millimetreinä</source>
+        <translation>Check line measured, in millimetres</translation>
+    </message>
+    <message>
+        <source>Toinen mittakaavajana</source>
+        <translation>Second scale bar</translation>
+    </message>
+    <message>
+        <source>Koordinaattiruudun jako</source>
+        <translation>Grid square divided</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna...</source>
+        <translation>Sa&amp;ve...</translation>
+    </message>
+    <message>
+        <source>&amp;Ruutu:</source>
+        <translation>Grid &amp;square:</translation>
+    </message>
+    <message>
+        <source>&amp;Arkki:</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva &amp;mitattiin:</source>
+        <translation>Check line &amp;measured:</translation>
+    </message>
+    <message>
+        <source>Ja&amp;na:</source>
+        <translation>Scale &amp;bar:</translation>
+    </message>
+    <message>
+        <source>Ruudun &amp;jako:</source>
+        <translation>Square &amp;divided:</translation>
+    </message>
+    <message>
+        <source>Esikatselu, mittakaava %1 (ei todellisessa koossa)</source>
+        <translation>Preview, scale %1 (not at actual size)</translation>
+    </message>
+    <message>
+        <source>0–%1 %2, %3 %2 välein; %3 %2 = %4 mm</source>
+        <translation>0–%1 %2 in steps of %3 %2; %3 %2 = %4 mm</translation>
+    </message>
+    <message>
+        <source>%1 = %2 mm, reunat kymmenesosiin: %3 = %4 mm</source>
+        <translation>%1 = %2 mm, edges in tenths: %3 = %4 mm</translation>
+    </message>
+    <message>
+        <source>Mitatun pituuden pitää olla positiivinen; käytössä %1 mm</source>
+        <translation>The measured length must be positive; %1 mm in use</translation>
+    </message>
+    <message>
+        <source>Arkki piirretään todellisessa koossa.</source>
+        <translation>The sheet is drawn at actual size.</translation>
+    </message>
+    <message>
+        <source>Seuraava arkki piirretään 100/%1-kertaisena, jotta tuloste on oikean kokoinen.</source>
+        <translation>The next sheet is drawn 100/%1 times as large, so that the print comes out at true size.</translation>
+    </message>
+    <message>
+        <source>Mittakaavan pitää olla positiivinen</source>
+        <translation>The scale must be positive</translation>
+    </message>
+    <message>
+        <source>Jana on lukualueen ulkopuolella</source>
+        <translation>The scale bar is beyond the range of numbers</translation>
+    </message>
+    <message>
+        <source>Arkki ei mahdu paperille: valitse pienempi ruutu tai suurempi paperi</source>
+        <translation>The sheet does not fit on the paper: choose a smaller square or a larger paper</translation>
+    </message>
+    <message>
+        <source>Tallenna mittakaavajana</source>
+        <translation>Save scale bar</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
     <name>TFormMuunnos</name>
     <message>
         <source>Mittakaava %1
@@ -734,6 +910,41 @@ Map scale converter: a distance on the map and on the ground at a given scale.</
     <message>
         <source>Oma nopeus ei kelpaa; käytössä säännön %1 %2</source>
         <translation>The own speed is not usable; the rule&apos;s %1 %2 is used</translation>
+    </message>
+</context>
+<context>
+    <name>TScaleBarTexts</name>
+    <message>
+        <source>Tiedostoa &quot;%1&quot; ei voitu tallentaa: %2</source>
+        <translation>The file &quot;%1&quot; could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>PDF-tiedostoa ei voitu aloittaa</source>
+        <translation>The PDF file could not be started</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Tulosta todellisessa koossa (100 %), ei sivulle sovitettuna.</source>
+        <translation>Print at actual size (100 %), not fitted to the page.</translation>
+    </message>
+    <message>
+        <source>Mittaa viiva: sen pitää olla 100 mm.</source>
+        <translation>Measure the line: it must be 100 mm.</translation>
+    </message>
+    <message>
+        <source>Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 suurempana.</source>
+        <translation>The line measured %1 mm: everything is drawn 100/%1 times as large.</translation>
+    </message>
+    <message>
+        <source>Koordinaattiruutu</source>
+        <translation>Grid square</translation>
+    </message>
+    <message>
+        <source>tiedoston päätteen pitää olla .pdf tai .svg</source>
+        <translation>the file must end in .pdf or .svg</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,79 @@ Flaggor:
         <source>&amp;Reitti...</source>
         <translation>&amp;Rutt...</translation>
     </message>
+    <message>
+        <source>Mittakaava&amp;jana...</source>
+        <translation>S&amp;kalstock...</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleBarCommand</name>
+    <message>
+        <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
+        <translation>mittakaava: okänd flagga &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>mittakaava: valitsimelta &quot;%1&quot; puuttuu arvo</source>
+        <translation>mittakaava: flaggan &quot;%1&quot; saknar värde</translation>
+    </message>
+    <message>
+        <source>mittakaava: tiedosto puuttuu (--output)</source>
+        <translation>mittakaava: filen saknas (--output)</translation>
+    </message>
+    <message>
+        <source>mittakaava: mittakaavaa &quot;%1&quot; ei voi lukea positiiviseksi luvuksi</source>
+        <translation>mittakaava: skalan &quot;%1&quot; kan inte läsas som ett positivt tal</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon paperi &quot;%1&quot; (A4 tai Letter)</source>
+        <translation>mittakaava: okänt papper &quot;%1&quot; (A4 eller Letter)</translation>
+    </message>
+    <message>
+        <source>mittakaava: tiedoston &quot;%1&quot; päätteen pitää olla .pdf tai .svg</source>
+        <translation>mittakaava: filen &quot;%1&quot; ska sluta på .pdf eller .svg</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole positiivinen luku millimetreinä</source>
+        <translation>mittakaava: den uppmätta längden &quot;%1&quot; är inte ett positivt tal i millimeter</translation>
+    </message>
+    <message>
+        <source>mittakaava: mittakaavan %1 jana on lukualueen ulkopuolella</source>
+        <translation>mittakaava: skalstocken för skalan %1 ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>mittakaava: arkki ei mahdu paperille %1 (mitattu pituus %2 mm suurentaa sitä liikaa)</source>
+        <translation>mittakaava: arket ryms inte på papperet %1 (den uppmätta längden %2 mm förstorar det för mycket)</translation>
+    </message>
+    <message>
+        <source>mittakaava: %1</source>
+        <translation>mittakaava: %1</translation>
+    </message>
+    <message>
+        <source>
+Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:
+  mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]
+             [--measured MM] [--unit YKSIKKÖ]
+  MITTAKAAVA luetaan kuten ikkunan mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;), TIEDOSTO
+  päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus
+  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan; --unit on
+  luonnon yksikkö, jonka järjestelmän janat näytetään (km, ellei annettu; mi
+  tai ft antaa mailit ja jalat, nmi meripeninkulmat).
+</source>
+        <translation>
+Skalstock och koordinatruta till en fil, utan fönster:
+  mittakaava --scale-bar SKALA --output FIL [--paper A4|Letter]
+             [--measured MM] [--unit ENHET]
+  SKALA läses som fönstrets skala (&quot;1:25 000&quot;, &quot;25k&quot;), FIL slutar på .pdf
+  eller .svg; --measured är kontrollinjens uppmätta längd på arket (100 mm
+  om inget anges), efter vilken nästa ark korrigeras; --unit är enheten i
+  naturen, vars system skalstockarna visar (km om inget anges; mi eller ft
+  ger engelska mil och fot, nmi sjömil).
+</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon yksikkö &quot;%1&quot;</source>
+        <translation>mittakaava: okänd enhet &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TDialogKopio</name>
@@ -535,6 +608,109 @@ Flaggor:
     </message>
 </context>
 <context>
+    <name>TFormMittakaavajana</name>
+    <message>
+        <source>Mittakaavajana</source>
+        <translation>Skalstock</translation>
+    </message>
+    <message>
+        <source>mittakaavan mukaan</source>
+        <translation>efter skalan</translation>
+    </message>
+    <message>
+        <source>Esikatselu</source>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>Koordinaattiruutu</source>
+        <translation>Koordinatruta</translation>
+    </message>
+    <message>
+        <source>Arkki</source>
+        <translation>Ark</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva mitattiin, millimetreinä</source>
+        <translation>Kontrollinjen mättes, i millimeter</translation>
+    </message>
+    <message>
+        <source>Toinen mittakaavajana</source>
+        <translation>Andra skalstocken</translation>
+    </message>
+    <message>
+        <source>Koordinaattiruudun jako</source>
+        <translation>Koordinatrutans indelning</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna...</source>
+        <translation>&amp;Spara...</translation>
+    </message>
+    <message>
+        <source>&amp;Ruutu:</source>
+        <translation>&amp;Ruta:</translation>
+    </message>
+    <message>
+        <source>&amp;Arkki:</source>
+        <translation>&amp;Papper:</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva &amp;mitattiin:</source>
+        <translation>Kontrollinjen &amp;mättes:</translation>
+    </message>
+    <message>
+        <source>Ja&amp;na:</source>
+        <translation>S&amp;kalstock:</translation>
+    </message>
+    <message>
+        <source>Ruudun &amp;jako:</source>
+        <translation>Rutans &amp;indelning:</translation>
+    </message>
+    <message>
+        <source>Esikatselu, mittakaava %1 (ei todellisessa koossa)</source>
+        <translation>Förhandsvisning, skala %1 (inte i verklig storlek)</translation>
+    </message>
+    <message>
+        <source>0–%1 %2, %3 %2 välein; %3 %2 = %4 mm</source>
+        <translation>0–%1 %2, var %3 %2; %3 %2 = %4 mm</translation>
+    </message>
+    <message>
+        <source>%1 = %2 mm, reunat kymmenesosiin: %3 = %4 mm</source>
+        <translation>%1 = %2 mm, kanterna i tiondelar: %3 = %4 mm</translation>
+    </message>
+    <message>
+        <source>Mitatun pituuden pitää olla positiivinen; käytössä %1 mm</source>
+        <translation>Den uppmätta längden ska vara positiv; %1 mm används</translation>
+    </message>
+    <message>
+        <source>Arkki piirretään todellisessa koossa.</source>
+        <translation>Arket ritas i verklig storlek.</translation>
+    </message>
+    <message>
+        <source>Seuraava arkki piirretään 100/%1-kertaisena, jotta tuloste on oikean kokoinen.</source>
+        <translation>Nästa ark ritas 100/%1 gånger större, så att utskriften får rätt storlek.</translation>
+    </message>
+    <message>
+        <source>Mittakaavan pitää olla positiivinen</source>
+        <translation>Skalan ska vara positiv</translation>
+    </message>
+    <message>
+        <source>Jana on lukualueen ulkopuolella</source>
+        <translation>Skalstocken ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Arkki ei mahdu paperille: valitse pienempi ruutu tai suurempi paperi</source>
+        <translation>Arket ryms inte på papperet: välj en mindre ruta eller ett större papper</translation>
+    </message>
+    <message>
+        <source>Tallenna mittakaavajana</source>
+        <translation>Spara skalstock</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
     <name>TFormMuunnos</name>
     <message>
         <source>Mittakaava %1
@@ -734,6 +910,41 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     <message>
         <source>Oma nopeus ei kelpaa; käytössä säännön %1 %2</source>
         <translation>Den egna hastigheten duger inte; regelns %1 %2 används</translation>
+    </message>
+</context>
+<context>
+    <name>TScaleBarTexts</name>
+    <message>
+        <source>Tiedostoa &quot;%1&quot; ei voitu tallentaa: %2</source>
+        <translation>Filen &quot;%1&quot; kunde inte sparas: %2</translation>
+    </message>
+    <message>
+        <source>PDF-tiedostoa ei voitu aloittaa</source>
+        <translation>PDF-filen kunde inte påbörjas</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Tulosta todellisessa koossa (100 %), ei sivulle sovitettuna.</source>
+        <translation>Skriv ut i verklig storlek (100 %), inte anpassad till sidan.</translation>
+    </message>
+    <message>
+        <source>Mittaa viiva: sen pitää olla 100 mm.</source>
+        <translation>Mät linjen: den ska vara 100 mm.</translation>
+    </message>
+    <message>
+        <source>Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 suurempana.</source>
+        <translation>Linjen mättes till %1 mm: allt är ritat 100/%1 gånger större.</translation>
+    </message>
+    <message>
+        <source>Koordinaattiruutu</source>
+        <translation>Koordinatruta</translation>
+    </message>
+    <message>
+        <source>tiedoston päätteen pitää olla .pdf tai .svg</source>
+        <translation>filen ska sluta på .pdf eller .svg</translation>
     </message>
 </context>
 </TS>

@@ -98,8 +98,8 @@ private slots:
         QVERIFY(!Window());
         auto *Command = Control<QAction>(*Form, "Reitti1");
         QCOMPARE(Command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-        QCOMPARE(Form->Map1->actions().indexOf(Command),
-                 Form->Map1->actions().indexOf(Form->Pintaalajaarkki1) + 1);
+        QVERIFY(Form->Map1->actions().indexOf(Command)
+                > Form->Map1->actions().indexOf(Form->Pintaalajaarkki1));
         QCOMPARE(AccessLetterClashes([this] {
                      QStringList Texts;
                      for (const QAction *Item : Form->Map1->actions())

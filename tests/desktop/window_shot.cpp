@@ -1,11 +1,13 @@
 // Saves the conversion window as the X server shows it, at the desktop's font or at a given
-// point size, in a given language: the pictures in docs/ (scripts/screenshots runs it).
+// point size, in a given language: the pictures in docs/ (scripts/screenshots runs it). With
+// "scalebar", the window of the scale bar at 1:25000 instead.
 //
-//   window_shot OUT.png [POINTS] [fi|sv|en]      POINTS 0: the default font
+//   window_shot OUT.png [POINTS] [fi|sv|en] [scalebar]      POINTS 0: the default font
 #include "DoubleSt.h"
 #include "FormMuunnos.h"
 #include "Language.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -36,10 +38,19 @@ int main(int argc, char *argv[])
 
     TFormMuunnos Form;
     Form.show();
+    QWidget *Shown = &Form;
+    if (Arguments.value(4) == QLatin1String("scalebar")) {
+        Form.findChild<QAction *>(QStringLiteral("N1250001"))->trigger();
+        Form.findChild<QAction *>(QStringLiteral("Mittakaavajana1"))->trigger();
+        Shown = QApplication::activeWindow() ? QApplication::activeWindow() : &Form;
+        for (QWidget *Window : QApplication::topLevelWidgets())
+            if (Window != &Form && Window->isVisible())
+                Shown = Window;
+    }
     int Status = 1;
     // Once the first paint has reached the server.
     QTimer::singleShot(1000, [&] {
-        const QPixmap Shot = Form.screen()->grabWindow(Form.winId());
+        const QPixmap Shot = Shown->screen()->grabWindow(Shown->winId());
         Status = Shot.save(Arguments.at(1)) ? 0 : 1;
         QApplication::quit();
     });
