@@ -43,11 +43,14 @@ public:
     // until both name a unit again, and then the change that completes the name recalculates.
     virtual void CalcKartalla();
 
+    // The scale's change too: both keep the map distance and recompute the nature distance.
     void EditKartallaChange(QObject *Sender);
     void EditLuonnossaChange(QObject *Sender);
     void ButtonSelectAllClick(QObject *Sender);
+    // Both unit selectors' change, the nature unit's (CBLuonnossaYks) too.
     void CBKartallaYksChange(QObject *Sender);
     void Exit1Click(QObject *Sender);
+    // All eight scale presets of the menu, not only GT (1:200000): the scale is the item's Tag.
     void GT1Click(QObject *Sender);
     void Tietoja1Click(QObject *Sender);
     // Opens the find-scale dialog; OK sets both units and the map distance, then the scale.

@@ -4,9 +4,6 @@
 
 #include <fast_float/fast_float.h>
 
-#include <algorithm>
-#include <bit>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -32,32 +29,35 @@ bool IsDigit(char C)
 }
 
 // The parts of a text that matched the number syntax. The significand's digits are
-// S[IntBegin, IntEnd) before the separator and S[FracBegin, FracEnd) after it. Digits holds
-// all of them read as one integer; it is exact while there are at most 19 after the leading
-// zeros, and wraps (unused) beyond that.
+// S[IntBegin, IntEnd) before the separator and S[FracBegin, FracEnd) after it; the number,
+// its exponent included, ends at End, before the trailing blanks.
 struct TNumberText
 {
     bool Negative = false;
     std::size_t IntBegin = 0, IntEnd = 0;
     std::size_t FracBegin = 0, FracEnd = 0;
+    std::size_t End = 0;
     int Exponent = 0;
-    std::uint64_t Digits = 0;
 };
 
-// Reads the run of digits that starts at I into Value, eight at a time where it can; returns
-// where the run ends.
-[[gnu::always_inline]] inline std::size_t ReadDigits(std::string_view S, std::size_t I,
-                                                     std::uint64_t &Value)
+// Whether the eight characters at P are all digits: no byte falls below '0' (taking 0x30
+// away borrows into its top bit) or above '9' (adding 0x46 carries into it), and none has
+// its top bit set already.
+bool EightDigits(const char *P)
 {
-    const std::size_t End = S.size();
-    while (End - I >= 8 && fast_float::is_made_of_eight_digits_fast(S.data() + I)) {
-        Value = Value * 100000000 + fast_float::parse_eight_digits_unrolled(S.data() + I);
+    std::uint64_t V;
+    std::memcpy(&V, P, sizeof V);
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    return (((V + 0x46 * Ones) | (V - 0x30 * Ones)) & (0x80 * Ones)) == 0;
+}
+
+// Where the run of digits that starts at I ends; long runs are stepped over eight at a time.
+[[gnu::always_inline]] inline std::size_t SkipDigits(std::string_view S, std::size_t I)
+{
+    while (S.size() - I >= 8 && EightDigits(S.data() + I))
         I += 8;
-    }
-    while (I < End && IsDigit(S[I])) {
-        Value = Value * 10 + static_cast<std::uint64_t>(S[I] - '0');
+    while (I < S.size() && IsDigit(S[I]))
         ++I;
-    }
     return I;
 }
 
@@ -73,7 +73,7 @@ bool MatchNumber(std::string_view S, char Separator, TNumberText &N)
         ++I;
     }
     N.IntBegin = I;
-    I = ReadDigits(S, I, N.Digits);
+    I = SkipDigits(S, I);
     N.IntEnd = I;
     bool HasSeparator = false;
     if (I < End && S[I] == Separator) {
@@ -82,7 +82,7 @@ bool MatchNumber(std::string_view S, char Separator, TNumberText &N)
     }
     N.FracBegin = I;
     if (HasSeparator)
-        I = ReadDigits(S, I, N.Digits);
+        I = SkipDigits(S, I);
     N.FracEnd = I;
     if (N.IntBegin == N.IntEnd && !HasSeparator)
         return false;
@@ -103,24 +103,19 @@ bool MatchNumber(std::string_view S, char Separator, TNumberText &N)
         }
         N.Exponent = NegativeExponent ? -Exponent : Exponent;
     }
+    N.End = I;
     while (I < End && S[I] == ' ')
         ++I;
     return I == End;
 }
 
-// A matched text's magnitude as W x 10^Q, W being its first significant digits, up to 19 of
-// them; Truncated when more digits follow, so that the magnitude lies in (W, W + 1) x 10^Q.
-// P is the decimal exponent of 0.d1d2... x 10^P, First where d1 stands in the text.
+// A matched text's magnitude as 0.d1d2... x 10^P, d1 being its first significant digit,
+// which stands in the text at First.
 struct TDecimal
 {
-    std::uint64_t W = 0;
-    std::int64_t Q = 0;
-    bool Truncated = false;
     std::int64_t P = 0;
     std::size_t First = 0;
 };
-
-constexpr std::size_t SignificandDigits = 19; // 10^19 - 1 still fits in 64 bits
 
 // False when the significand is zero.
 bool ToDecimal(std::string_view S, const TNumberText &N, TDecimal &D)
@@ -128,10 +123,8 @@ bool ToDecimal(std::string_view S, const TNumberText &N, TDecimal &D)
     std::size_t First = N.IntBegin;
     while (First < N.IntEnd && S[First] == '0')
         ++First;
-    std::size_t Count; // digits from d1 on
     if (First < N.IntEnd) {
         D.P = static_cast<std::int64_t>(N.IntEnd - First);
-        Count = (N.IntEnd - First) + (N.FracEnd - N.FracBegin);
     } else {
         First = N.FracBegin;
         while (First < N.FracEnd && S[First] == '0')
@@ -139,31 +132,9 @@ bool ToDecimal(std::string_view S, const TNumberText &N, TDecimal &D)
         if (First == N.FracEnd)
             return false;
         D.P = -static_cast<std::int64_t>(First - N.FracBegin);
-        Count = N.FracEnd - First;
     }
     D.P += N.Exponent;
     D.First = First;
-    if (Count <= SignificandDigits) {
-        D.W = N.Digits;
-        D.Q = D.P - static_cast<std::int64_t>(Count);
-        return true;
-    }
-    // Too many for 64 bits: the first 19 again, the rest only known to be there.
-    std::uint64_t W = 0;
-    std::size_t Taken = 0;
-    auto Take = [&](std::size_t From, std::size_t To) {
-        for (std::size_t I = From; I < To && Taken < SignificandDigits; ++I, ++Taken)
-            W = W * 10 + static_cast<std::uint64_t>(S[I] - '0');
-    };
-    if (First < N.IntEnd) {
-        Take(First, N.IntEnd);
-        Take(N.FracBegin, N.FracEnd);
-    } else {
-        Take(First, N.FracEnd);
-    }
-    D.W = W;
-    D.Q = D.P - static_cast<std::int64_t>(SignificandDigits);
-    D.Truncated = true;
     return true;
 }
 
@@ -172,39 +143,9 @@ constexpr std::int64_t DoubleOverflowP = 310; // 10^309 and above: beyond the la
 constexpr std::int64_t ExtendedEdgeP = 4933; // [10^4932, 10^4933) holds the 80-bit limit
 constexpr std::int64_t ZeroP = -323; // below 10^-324: under half the smallest subnormal
 
-// Rounds W x 10^Q to the nearest double where W's digits are enough to tell; false where
-// they are not. Both W and 10^|Q| exact doubles: one correctly rounded multiplication or
-// division. Otherwise the Eisel-Lemire step, which says when it cannot decide; with digits
-// cut off after W, the result is known only when W and W + 1 round alike. A magnitude
-// beyond the largest double comes back as infinity.
-bool RoundFast(const TDecimal &D, double &Magnitude)
-{
-    // Only where double arithmetic really rounds to double (not on an x87 stack).
-#if FLT_EVAL_METHOD == 0
-    static constexpr double ExactPowers[] = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-    if (!D.Truncated && D.W <= (std::uint64_t{ 1 } << 53) && D.Q >= -22 && D.Q <= 22) {
-        const double M = static_cast<double>(D.W);
-        Magnitude = D.Q >= 0 ? M * ExactPowers[D.Q] : M / ExactPowers[-D.Q];
-        return true;
-    }
-#endif
-    using Binary = fast_float::binary_format<double>;
-    const fast_float::adjusted_mantissa Rounded = fast_float::compute_float<Binary>(D.Q, D.W);
-    if (Rounded.power2 < 0)
-        return false;
-    if (D.Truncated && Rounded != fast_float::compute_float<Binary>(D.Q, D.W + 1))
-        return false;
-    fast_float::to_float(false, Rounded, Magnitude);
-    return true;
-}
-
-// Decimal digits kept when a value is handed on for exact rounding. Every midpoint between
-// two adjacent doubles has at most 767 significant digits, and one between the largest
-// 80-bit values at most 4933, so digits cut off beyond these counts can only act as a sticky
-// digit.
-constexpr std::size_t DoubleDigits = 800;
+// Decimal digits kept when a value is handed on for exact rounding to the 80-bit format.
+// Every midpoint between the largest 80-bit values has at most 4933 significant digits, so
+// digits cut off beyond this count can only act as a sticky digit.
 constexpr std::size_t ExtendedDigits = 5000;
 
 // Writes the text's significant digits, without the separator and trailing zeros, and its
@@ -245,20 +186,6 @@ const char *ExactText(std::string_view S, const TNumberText &N, const TDecimal &
     return std::to_chars(Buffer + Significant + 1, Buffer + sizeof Buffer, Shift).ptr;
 }
 
-// The text's magnitude rounded to the nearest double from all its digits; infinity beyond
-// the largest double.
-[[gnu::noinline]] double RoundExact(std::string_view S, const TNumberText &N, const TDecimal &D)
-{
-    char Buffer[DoubleDigits + 24];
-    const char *const Last = ExactText<DoubleDigits>(S, N, D, Buffer);
-    double Value = 0;
-    const auto R = std::from_chars(Buffer, Last, Value);
-    // The reader leaves Value alone both when it overflows and when it underflows to 0.
-    if (R.ec == std::errc::result_out_of_range)
-        return D.P > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return Value;
-}
-
 // For P = ExtendedEdgeP: whether the magnitude lies beyond the largest 80-bit value once
 // rounded to that format.
 [[gnu::noinline]] bool BeyondExtended(std::string_view S, const TNumberText &N, const TDecimal &D)
@@ -286,16 +213,19 @@ double Signed(bool Negative, double X)
     return Signed(N.Negative, std::numeric_limits<double>::infinity());
 }
 
-double ReadValue(std::string_view S, const TNumberText &N)
+double ReadValue(std::string_view S, const TNumberText &N, char Separator)
 {
     TDecimal D;
     if (!ToDecimal(S, N, D))
         return Signed(N.Negative, 0.0);
     if (D.P < ZeroP || D.P >= DoubleOverflowP)
         return ReadOutOfRange(S, N, D);
+    // Correctly rounded from all the digits, whatever their number; the syntax is checked, so
+    // the reader takes the whole number.
     double Magnitude = 0;
-    if (!RoundFast(D, Magnitude))
-        Magnitude = RoundExact(S, N, D);
+    fast_float::from_chars_advanced(
+            S.data() + N.IntBegin, S.data() + N.End, Magnitude,
+            fast_float::parse_options(fast_float::chars_format::general, Separator));
     // Finite in the 80-bit format, beyond the largest double.
     if (std::isinf(Magnitude))
         throw EOverflow();
@@ -344,85 +274,6 @@ void FifteenFromExpansion(double A, char (&Digits)[16], int &P)
     P = ExponentOf(Sci + 19, End) + 1;
 }
 
-// Writes the decimal digits of V < 10^16 as exactly 16 characters, two at a time.
-void WriteSixteenDigits(std::uint64_t V, char *Out)
-{
-    static constexpr char Pairs[] =
-            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-            "8081828384858687888990919293949596979899";
-    const std::uint32_t Halves[] = { static_cast<std::uint32_t>(V / 100000000),
-                                     static_cast<std::uint32_t>(V % 100000000) };
-    for (const std::uint32_t Half : Halves) {
-        const std::uint32_t Quarters[] = { Half / 10000, Half % 10000 };
-        for (const std::uint32_t Q : Quarters) {
-            std::memcpy(Out, Pairs + 2 * (Q / 100), 2);
-            std::memcpy(Out + 2, Pairs + 2 * (Q % 100), 2);
-            Out += 4;
-        }
-    }
-}
-
-// The same 16 digits computed directly, where that is safe: |X| = M x 2^E times 10^S, with S
-// chosen so that the product has 18 digits before the point, and rounded to an integer. The
-// power 5^S comes from the reading library's table of 128-bit significands (off by less than
-// one unit of its last bit), so the 192-bit product M x 5^S is off by less than M < 2^54
-// units of its last bit, far below the fraction's resolution. False where that error could
-// matter, when the fraction lies that close to a half (a tie included), and for subnormals
-// and magnitudes below 10^-291, whose powers lie beyond the table.
-bool FifteenFromProduct(double A, char (&Digits)[16], int &P)
-{
-    const std::uint64_t Bits = std::bit_cast<std::uint64_t>(A);
-    const int Biased = static_cast<int>(Bits >> 52);
-    if (Biased == 0)
-        return false;
-    const std::uint64_t M = (Bits & ((std::uint64_t{ 1 } << 52) - 1)) | (std::uint64_t{ 1 } << 52);
-    const int E = Biased - 1075;
-    // floor(log10(2^(E + 52))): the decimal exponent of A or one below it.
-    int K = ((E + 52) * 78913) >> 18;
-    std::uint64_t N = 0;
-    bool Up = false;
-    for (;;) {
-        const int S = 17 - K;
-        if (S < fast_float::powers::smallest_power_of_five
-            || S > fast_float::powers::largest_power_of_five)
-            return false;
-        const std::size_t Index =
-                2 * static_cast<std::size_t>(S - fast_float::powers::smallest_power_of_five);
-        const std::uint64_t High = fast_float::powers::power_of_five_128[Index];
-        const std::uint64_t Low = fast_float::powers::power_of_five_128[Index + 1];
-        // 5^S = (High, Low) x 2^(L - 127), L = floor(log2(5^S)).
-        const int L = (((152170 + 65536) * S) >> 16) - S;
-        const fast_float::value128 A1 = fast_float::full_multiplication(M, High);
-        const fast_float::value128 A0 = fast_float::full_multiplication(M, Low);
-        const std::uint64_t P0 = A0.low;
-        const std::uint64_t P1 = A1.low + A0.high;
-        const std::uint64_t P2 = A1.high + (P1 < A1.low ? 1 : 0);
-        // A x 10^S = (P2, P1, P0) / 2^Shift: Shift - 64 bits of P1 and all of P0 are fraction.
-        const int FracBits = 127 - L - E - S - 64;
-        if (FracBits < 2 || FracBits > 63)
-            return false;
-        N = (P2 << (64 - FracBits)) | (P1 >> FracBits);
-        const std::uint64_t Fraction = P1 & ((std::uint64_t{ 1 } << FracBits) - 1);
-        const std::uint64_t Half = std::uint64_t{ 1 } << (FracBits - 1);
-        constexpr std::uint64_t Error = std::uint64_t{ 1 } << 54;
-        if ((Fraction == Half && P0 < Error) || (Fraction == Half - 1 && P0 > ~Error))
-            return false;
-        Up = Fraction >= Half;
-        if (N < 1000000000000000000)
-            break;
-        ++K; // A was 10^(K+1) or above: one more digit before the point
-    }
-    N += Up ? 1 : 0;
-    if (N == 1000000000000000000) { // rounding carried into a 19th digit
-        N /= 10;
-        ++K;
-    }
-    WriteSixteenDigits(N / 100, Digits);
-    P = K + 1;
-    return true;
-}
-
 } // namespace
 
 char DecimalSeparator()
@@ -463,7 +314,7 @@ double StrToDouble(std::string_view S, double Fallback, char Separator)
     TNumberText N;
     if (!MatchNumber(S, Separator, N))
         return Fallback;
-    return ReadValue(S, N);
+    return ReadValue(S, N, Separator);
 }
 
 std::string DoubleToStr(double X)
@@ -484,8 +335,7 @@ std::string DoubleToStr(double X, char Separator)
     const double A = std::fabs(X);
     char Digits[16];
     int P = 0; // |X| is about 0.d1d2... x 10^P
-    if (!FifteenFromProduct(A, Digits, P))
-        FifteenFromExpansion(A, Digits, P);
+    FifteenFromExpansion(A, Digits, P);
     RoundAtSixteenth(Digits, P);
 
     // Trailing zeros are not written.

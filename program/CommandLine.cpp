@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -41,50 +43,53 @@ const char *const NoWindow = QT_TRANSLATE_NOOP(
         "CommandLine",
         "mittakaava: ikkunajärjestelmään ei saada yhteyttä (syy Qt:n ilmoituksissa yllä)");
 
-// Qt's options, as the application object reads them: those that take the next argument as
-// their value, and those that stand alone. Both take one dash or two.
-constexpr std::string_view QtWithValue[] = {
-    "platform",
-    "platformpluginpath",
-    "platformtheme",
-    "plugin",
-    "qwindowgeometry",
-    "qwindowicon",
-    "qwindowtitle",
-    "session",
-    "style",
-    "stylesheet",
-    // The X11 platform's own.
-    "display",
-    "geometry",
-    "title",
-    "icon",
-    "name",
-    "visual",
+// The program's own options: the long name, the short one, and whether the next argument is
+// its value. Everything else on the command line is for Qt, which takes out what it knows
+// when the application object is made (RefuseRest refuses the rest).
+struct TOption
+{
+    std::string_view Long, Short;
+    bool TakesValue;
 };
-constexpr std::string_view QtFlags[] = {
-    "reverse", "widgetcount", "testability", "nograb", "dograb", "sync",
-};
-// Written as "-name=value".
-constexpr std::string_view QtWithJoinedValue[] = {
-    "style=", "stylesheet=", "qmljsdebugger=", "fontengine=", "dialogs=",
+constexpr TOption Options[] = {
+    { "--help", "-h", false },
+    { "--version", "-v", false },
 };
 
-template <std::size_t N>
-bool Contains(const std::string_view (&List)[N], std::string_view Name)
+// One of them as given: its long name and its value, empty for an option that takes none.
+struct TGivenOption
 {
-    for (const std::string_view Entry : List)
-        if (Entry == Name)
+    std::string_view Name;
+    std::string Value;
+};
+
+const TOption *OwnOption(std::string_view Argument)
+{
+    for (const TOption &Option : Options)
+        if (Argument == Option.Long || (!Option.Short.empty() && Argument == Option.Short))
+            return &Option;
+    return nullptr;
+}
+
+bool Given(const std::vector<TGivenOption> &Own, std::string_view Long)
+{
+    for (const TGivenOption &Option : Own)
+        if (Option.Name == Long)
             return true;
     return false;
 }
 
-template <std::size_t N>
-bool StartsWithOneOf(const std::string_view (&List)[N], std::string_view Name)
+// Qt's options that say where the window opens, with one dash or two: whether the user chose
+// a platform or a display is needed before Qt tries to open one.
+bool ChosenOnCommandLine(int argc, const char *const *argv, std::string_view Name)
 {
-    for (const std::string_view Entry : List)
-        if (Name.starts_with(Entry))
+    for (int I = 1; I + 1 < argc; ++I) {
+        std::string_view Argument = argv[I];
+        if (Argument.starts_with("--"))
+            Argument.remove_prefix(1);
+        if (Argument.starts_with('-') && Argument.substr(1) == Name)
             return true;
+    }
     return false;
 }
 
@@ -107,46 +112,67 @@ int Refuse(const TTranslations &Texts, const char *Message, const char *Argument
     return 2;
 }
 
+// Takes the program's own options, with their values, out of argc and argv into Own, leaving
+// everything else in its order; refuses an option of ours without its value.
+std::optional<int> TakeOwnOptions(int &argc, char **argv, std::vector<TGivenOption> &Own,
+                                  const TTranslations &Texts)
+{
+    int Kept = 1;
+    for (int I = 1; I < argc; ++I) {
+        const TOption *const Option = OwnOption(argv[I]);
+        if (!Option) {
+            argv[Kept++] = argv[I];
+            continue;
+        }
+        if (!Option->TakesValue) {
+            Own.push_back({ Option->Long, {} });
+        } else if (I + 1 < argc) {
+            Own.push_back({ Option->Long, argv[I + 1] });
+            ++I;
+        } else {
+            return Refuse(Texts, MissingValue, argv[I]);
+        }
+    }
+    argc = Kept;
+    argv[argc] = nullptr;
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<int> HandleCommandLine(int argc, const char *const *argv, const TTranslations &Texts)
+std::optional<int> HandleCommandLine(int &argc, char **argv, const TTranslations &Texts)
 {
-    bool PlatformChosen = IsSet("QT_QPA_PLATFORM");
-    bool DisplayChosen = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
-
-    for (int I = 1; I < argc; ++I) {
-        const std::string_view Argument = argv[I];
-        if (Argument == "-h" || Argument == "--help") {
-            Print(stdout, Texts.Text(Context, Usage) + ScaleBarUsage(Texts));
-            return 0;
-        }
-        if (Argument == "-v" || Argument == "--version") {
-            std::printf("mittakaava %s\n", MITTAKAAVA_VERSION);
-            return 0;
-        }
-        if (Argument.size() < 2 || Argument[0] != '-')
-            return Refuse(Texts, UnexpectedArgument, argv[I]);
-
-        std::string_view Name = Argument.substr(1);
-        if (Name.starts_with('-'))
-            Name.remove_prefix(1);
-        if (Contains(QtWithValue, Name)) {
-            if (I + 1 >= argc)
-                return Refuse(Texts, MissingValue, argv[I]);
-            ++I;
-            PlatformChosen = PlatformChosen || Name == "platform";
-            DisplayChosen = DisplayChosen || Name == "display";
-        } else if (!Contains(QtFlags, Name) && !StartsWithOneOf(QtWithJoinedValue, Name)) {
-            return Refuse(Texts, UnknownOption, argv[I]);
-        }
+    std::vector<TGivenOption> Own;
+    if (const std::optional<int> Status = TakeOwnOptions(argc, argv, Own, Texts))
+        return Status;
+    if (Given(Own, "--help")) {
+        Print(stdout, Texts.Text(Context, Usage) + ScaleBarUsage(Texts));
+        return 0;
+    }
+    if (Given(Own, "--version")) {
+        std::printf("mittakaava %s\n", MITTAKAAVA_VERSION);
+        return 0;
     }
 
     // Qt would abort here, advising to reinstall the program.
+    const bool PlatformChosen =
+            IsSet("QT_QPA_PLATFORM") || ChosenOnCommandLine(argc, argv, "platform");
+    const bool DisplayChosen = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")
+            || ChosenOnCommandLine(argc, argv, "display");
     if (!PlatformChosen && !DisplayChosen) {
         Print(stderr, Texts.Text(Context, NoDisplay) + u'\n');
         return 1;
     }
     return std::nullopt;
+}
+
+std::optional<int> RefuseRest(int argc, const char *const *argv, const TTranslations &Texts)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::string_view First = argv[1];
+    const bool IsOption = First.size() >= 2 && First[0] == '-';
+    return Refuse(Texts, IsOption ? UnknownOption : UnexpectedArgument, argv[1]);
 }
 
 namespace {

@@ -1,19 +1,23 @@
-// The program's command line, read before the application object exists, so that --help,
-// --version and a mistyped option never need a display.
+// The program's command line, read in two steps around the application object: the program's
+// own options before it exists, so that --help, --version and a mistyped value never need a
+// display; what is left once Qt has taken its own options (-platform, -style, ...) after.
 #pragma once
 
 #include <optional>
 
 class TTranslations;
 
-// Handles the program's own options and checks that a window can be opened: prints help,
-// the version or an error, and returns the exit status when the program must end here;
-// nothing when the window is to be opened. Qt's own options (-platform, -style, -display,
-// ...) are let through for the application object to read.
+// Before the application object: takes the program's own options out of argc and argv, prints
+// the help, the version or an error, and returns the exit status when the program must end
+// here; nothing when the window is to be opened. Everything else is left for Qt.
 //   0  --help or --version printed
 //   1  no display, and no platform chosen
-//   2  an unknown option, an argument, or an option without its value
-std::optional<int> HandleCommandLine(int argc, const char *const *argv, const TTranslations &Texts);
+//   2  an option of the program's own without its value
+std::optional<int> HandleCommandLine(int &argc, char **argv, const TTranslations &Texts);
+
+// After the application object, which took out the options it knows: anything left is an
+// unknown option or an argument. Prints why and returns 2; nothing when nothing is left.
+std::optional<int> RefuseRest(int argc, const char *const *argv, const TTranslations &Texts);
 
 // While the returned guard lives, a fatal error of Qt (a platform plugin that cannot connect
 // to its display) prints one line and ends the program with status 1 instead of aborting it.

@@ -65,6 +65,8 @@ int main(int argc, char *argv[])
         TStartGuard Guard(Translations);
         Application.emplace(argc, argv);
     }
+    if (const std::optional<int> Status = RefuseRest(argc, argv, Translations))
+        return *Status;
     Translations.Install();
     QtHandler = qInstallMessageHandler(OnceEach);
     QApplication::setStyle(new TLazyIconStyle);

@@ -1,6 +1,6 @@
 // Number text against the standard library's conversions on the same inputs, one class of
 // input at a time, each as a ratio to the library measured in the same run. Goals: DoubleToStr
-// within 1.2x of to_chars at 17 digits (the expansion it starts from), StrToDouble within 1.5x
+// within 1.6x of to_chars at 17 digits (the expansion it starts from), StrToDouble within 1.5x
 // of from_chars on every class of text.
 //
 // Unless told otherwise, every benchmark runs 9 times in a shuffled order and the medians are

@@ -56,7 +56,9 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out"); // the start of standard output
-        QTest::addColumn<QString>("err"); // the start of standard error
+        // Where the program says why it ends: the end of standard error for status 2 (Qt may
+        // warn before, while the application object is made), some line of it for status 1.
+        QTest::addColumn<QString>("err");
 
         const QString Version = QStringLiteral("mittakaava " MITTAKAAVA_VERSION "\n");
         QTest::newRow("--help") << QStringList{ "--help" } << "C" << 0
@@ -73,20 +75,31 @@ private slots:
         QTest::newRow("--version") << QStringList{ "--version" } << "C" << 0 << Version << "";
         QTest::newRow("-v after Qt's -style")
                 << QStringList{ "-style", "Fusion", "-v" } << "C" << 0 << Version << "";
-        QTest::newRow("unknown option") << QStringList{ "--bogus" } << "C" << 2 << ""
-                                        << "mittakaava: tuntematon valitsin \"--bogus\"\n"
-                                           "Katso lisätietoja komennolla \"mittakaava --help\".\n";
+        // What Qt leaves of the command line once it has taken its own options.
+        QTest::newRow("unknown option")
+                << QStringList{ "-platform", "offscreen", "-style", "Fusion", "--bogus" } << "C"
+                << 2 << ""
+                << "mittakaava: tuntematon valitsin \"--bogus\"\n"
+                   "Katso lisätietoja komennolla \"mittakaava --help\".\n";
         QTest::newRow("unknown option, English")
                 << QStringList{ "-platform", "offscreen", "-x" } << "en_US.UTF-8" << 2 << ""
                 << "mittakaava: unknown option \"-x\"\n"
                    "Try \"mittakaava --help\" for more information.\n";
-        QTest::newRow("an argument") << QStringList{ "kartta" } << "C" << 2 << ""
-                                     << "mittakaava: ylimääräinen argumentti \"kartta\"\n";
-        QTest::newRow("Qt's option without its value")
-                << QStringList{ "-platform" } << "C" << 2 << ""
-                << "mittakaava: valitsimelta";
+        QTest::newRow("an argument")
+                << QStringList{ "-platform", "offscreen", "kartta" } << "C" << 2 << ""
+                << "mittakaava: ylimääräinen argumentti \"kartta\"\n"
+                   "Katso lisätietoja komennolla \"mittakaava --help\".\n";
+        // The X11 platform's option, which the offscreen platform does not take.
+        QTest::newRow("another platform's option")
+                << QStringList{ "-platform", "offscreen", "-display", ":0" } << "C" << 2 << ""
+                << "mittakaava: tuntematon valitsin \"-display\"\n"
+                   "Katso lisätietoja komennolla \"mittakaava --help\".\n";
         QTest::newRow("no display")
                 << QStringList{} << "C" << 1 << ""
+                << "mittakaava: näyttöä ei ole (DISPLAY ja WAYLAND_DISPLAY puuttuvat)";
+        // Only Qt tells its options from unknown ones, and it needs a display to start.
+        QTest::newRow("unknown option without a display")
+                << QStringList{ "--bogus" } << "C" << 1 << ""
                 << "mittakaava: näyttöä ei ole (DISPLAY ja WAYLAND_DISPLAY puuttuvat)";
         QTest::newRow("no display, English")
                 << QStringList{ "-style", "Fusion" } << "en_US.UTF-8" << 1 << ""
@@ -109,7 +122,10 @@ private slots:
         QVERIFY2(!Result.Crashed, qPrintable(Result.Err));
         QCOMPARE(Result.Status, status);
         QCOMPARE(Result.Out.left(out.size()), out);
-        QCOMPARE(Result.Err.left(err.size()), err);
+        if (status == 2)
+            QVERIFY2(Result.Err.endsWith(err), qPrintable(Result.Err));
+        else
+            QVERIFY2(Result.Err.contains(err), qPrintable(Result.Err));
         if (status == 0)
             QCOMPARE(Result.Err, QString());
         else
@@ -123,13 +139,15 @@ private slots:
         }
     }
 
-    // Qt's own option chooses the platform, and the window opens on it.
-    void qtsPlatformOptionOpensTheWindow()
+    // Qt's own options, with their values or without, choose the platform and more, and the
+    // window opens on it.
+    void qtsOptionsOpenTheWindow()
     {
         QProcess Program;
         Program.setProcessEnvironment(WithoutDisplay(QStringLiteral("C")));
         Program.start(QStringLiteral(MITTAKAAVA_PROGRAM),
-                      { QStringLiteral("-platform"), QStringLiteral("offscreen") });
+                      { "-platform", "offscreen", "--style", "Fusion", "-reverse", "-qwindowtitle",
+                        "Kartta", "-stylesheet=" });
         QVERIFY(Program.waitForStarted());
         // Running a while later: the command line let it through and the window is open.
         QVERIFY2(!Program.waitForFinished(2000), Program.readAllStandardError().constData());

@@ -67,6 +67,9 @@ const TWriteCase WriteCases[] = {
     { "LargestFixed", 999999999999999, "999999999999999" },
     { "TenToFifteen", 1e15, "1E15" },
     { "SixteenDigits", 1234567890123456, "1.23456789012346E15" },
+    { "SixteenDigitHalf", 1000000000000005, "1.00000000000001E15" },
+    { "SixteenDigitCarry", 9999999999999996, "1E16" },
+    { "LargestSixteenDigitsRoundedDown", 9999999999999994, "9.99999999999999E15" },
     { "TenToSixteen", 1e16, "1E16" },
     { "EighteenDigits", 123456789012345678.0, "1.23456789012346E17" },
     { "TenToTwenty", 1e20, "1E20" },
@@ -196,6 +199,23 @@ TEST(DoubleToStrRoundTrip, MatchesTheEighteenDigitRule)
             ASSERT_EQ(StrToDouble(DoubleToStr(X, '.'), 0.0, '.'), ByTheRule(X)) << Text;
             X = std::nextafter(X, std::numeric_limits<double>::infinity());
         }
+    }
+}
+
+// Decimals of one to 16 digits with up to four of them after the point, as typed, and the
+// doubles beside them.
+TEST(DoubleToStrRoundTrip, ShortDecimalsMatchTheEighteenDigitRule)
+{
+    std::mt19937_64 Random(5);
+    for (int I = 0; I < 100000; ++I) {
+        const auto Digits = static_cast<int>(1 + Random() % 16);
+        const std::uint64_t Significand =
+                1 + Random() % static_cast<std::uint64_t>(std::pow(10, Digits));
+        const std::string Text = std::to_string(Significand) + "e-" + std::to_string(Random() % 5);
+        double X = 0;
+        std::from_chars(Text.data(), Text.data() + Text.size(), X);
+        for (const double Y : { X, -X, std::nextafter(X, 0.0), std::nextafter(X, 1e300) })
+            ASSERT_EQ(StrToDouble(DoubleToStr(Y, '.'), 0.0, '.'), ByTheRule(Y)) << Text;
     }
 }
 

@@ -258,6 +258,25 @@ TEST(StrToDoubleLongText, ReadsEveryDigitOf32767)
     EXPECT_EQ(StrToDouble(Bad, 7, '.'), 7);
 }
 
+// Runs of digits are stepped over eight at a time: a byte that is not a digit, anywhere in a
+// long run, just below '0' or above '9' or with its top bit set, still makes the text not a
+// number.
+TEST(StrToDoubleLongText, AnyOtherByteInARunOfDigits)
+{
+    for (const std::string Run : { "12345678901234567890", "0.12345678901234567890123" }) {
+        for (std::size_t I = 1; I + 1 < Run.size(); ++I) {
+            for (const char Other : { '/', ':', ' ', '\x80', '\xb9', '\xba', '\xff' }) {
+                std::string Text = Run;
+                Text[I] = Other;
+                EXPECT_EQ(StrToDouble(Text, 7, '.'), 7) << Text;
+            }
+        }
+        double Expected = 0;
+        std::from_chars(Run.data(), Run.data() + Run.size(), Expected);
+        EXPECT_EQ(StrToDouble(Run, 7, '.'), Expected);
+    }
+}
+
 // Against the standard library's correctly rounding reader, bit for bit, on texts that take
 // each way through the reader: short ones rounded by one multiplication, 17-digit and
 // shortest texts of any double, random significands of up to 40 digits at every magnitude,
