@@ -191,6 +191,19 @@ inline bool ShowActive(QWidget &Window)
     return QTest::qWaitForWindowActive(&Window);
 }
 
+// A field's warning icon as a person meets it: the tooltip of the action named "Mark" on the
+// line edit while it is visible, else nothing. Its accessible description must begin with
+// the same words, so that a screen reader says what the icon shows; a field whose
+// description disagrees reads as "description says ...".
+inline QString ShownMark(const QLineEdit *Field)
+{
+    const auto *Mark = Field->findChild<QAction *>(QStringLiteral("Mark"));
+    const QString Shown = Mark && Mark->isVisible() ? Mark->toolTip() : QString();
+    if (!Shown.isEmpty() && !Field->accessibleDescription().startsWith(Shown))
+        return QStringLiteral("description says \"%1\"").arg(Field->accessibleDescription());
+    return Shown;
+}
+
 // The three texts a person reads: scale, map distance, nature distance.
 inline QStringList Shown(const TFormUnderTest &Form)
 {
