@@ -216,20 +216,16 @@ void ToModel(TWindowRules &Model, const QString &Step)
         // unit texts; a typed text is read key by key, each key keeping the value where the
         // text is not a number.
         const auto Typed = [](const QString &Text, double Start) {
-            // Prefilled: the window's value, written as text and read back.
-            std::string S = DoubleToStr(Start);
-            double Value = Start;
-            if (!Text.isEmpty()) {
-                S = Text.toStdString();
-                for (std::size_t N = 1; N <= S.size(); ++N)
-                    Value = StrToDouble(S.substr(0, N), Value);
-            }
-            bool Read = false;
-            try {
-                Read = !std::isnan(StrToDouble(S, std::nan("")));
-            } catch (const EMathError &) {
-            }
-            return TWindowRules::TDialogDistance{ Value, Read };
+            // Prefilled: the window's value, written as text (and read back), held exactly.
+            if (Text.isEmpty())
+                return TFieldReading{
+                    ReadFieldText(DoubleToStr(Start), Start, DecimalSeparator()).Kind, Start
+                };
+            const std::string S = Text.toStdString();
+            TFieldReading Read{ TReadKind::Read, Start };
+            for (std::size_t N = 1; N <= S.size(); ++N)
+                Read = ReadFieldText(S.substr(0, N), Read.Value, DecimalSeparator());
+            return Read;
         };
         Model.FindScale(Typed(P.at(0), Map.Value),
                         P.at(1).isEmpty() ? Model.Unit(TWindowRules::MapUnit).Text
@@ -276,9 +272,10 @@ private:
             const TWindowRules::TFieldState &Expected = Model.Field(TWindowRules::TField(F));
             const QString Text = Fields[F]->text();
             const double Value = Fields[F]->Value();
-            const QString Mark = Fields[F]->MarkText();
+            // The icon as shown: its visibility and tooltip, and the description that says it.
+            const QString Mark = ShownMark(Fields[F]);
             const QString ExpectedMark = Expected.NotComputed ? QStringLiteral("Ei laskettu")
-                    : !Expected.TextRead && !Text.trimmed().isEmpty()
+                    : !Expected.TextRead && !Expected.Blank
                     ? QStringLiteral("Ei luettavissa; käytössä %1")
                               .arg(QString::fromStdString(DoubleToStr(Expected.Value)))
                     : QString();

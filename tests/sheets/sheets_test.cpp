@@ -227,6 +227,17 @@ const SheetCase kSheetCases[] = {
     { "NegativeMargin", "A4", false, -1, 25000, "km", "ha", NegativeMargin, "0", "0", "0" },
     { "AreaBeyondDoubles", "A4", false, 0, 1e160, "km", "mm²", OutOfRange, "0", "0", "0" },
     { "InfiniteScale", "A4", false, 0, Inf, "km", "ha", OutOfRange, "0", "0", "0" },
+    // The printable part is as exact as the margin typed: no binary noise in the results
+    // (0.00499999999999972 km and 1.08999999999994 ha before).
+    { "MarginLeavesAFifthOfAMillimetre", "A4", false, 104.9, 25000, "km", "ha", None, "0.005",
+      "2.18", "1.09" },
+    { "MarginLeavesTwoHundredths", "A4", false, 104.99, 25000, "km", "ha", None, "0.0005", "2.1755",
+      "0.108775" },
+    { "MarginOfManyPlaces", "Letter", false, 7.123456789, 1, "mm", "mm²", None, "201.653086422",
+      "265.153086422", "53468.9382513156" },
+    // A map measures only at a positive scale.
+    { "ScaleZero", "A4", false, 0, 0, "km", "ha", ScaleNotPositive, "0", "0", "0" },
+    { "ScaleNegative", "A4", false, 0, -25000, "km", "ha", ScaleNotPositive, "0", "0", "0" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetCoverTest, ::testing::ValuesIn(kSheetCases),

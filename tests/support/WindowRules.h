@@ -9,6 +9,7 @@
 // (every keystroke of a person's typing is its own change).
 #pragma once
 
+#include "NumberField.h"
 #include "Units.h"
 
 #include <array>
@@ -29,6 +30,8 @@ public:
         // Whether the last text read gave the value: a number, or in the scale field a
         // printed scale ("1:25 000"). A field says so while its text is not read.
         bool TextRead = true;
+        // The text is nothing but blanks: not read, and not marked for it.
+        bool Blank = false;
         // A recalculation that should have written this field failed: it says so until its
         // text changes or the program writes it again.
         bool NotComputed = false;
@@ -54,15 +57,10 @@ public:
     // A scale from the menu or its shortcut.
     void Preset(double Scale);
     // The find-scale dialog's Enter, with the distances it holds (the window's, unless typed
-    // over), whether their texts read, and its units' texts. It applies only a scale it could
-    // find; false when OK was disabled and nothing changed.
-    struct TDialogDistance
-    {
-        double Value;
-        bool Read;
-    };
-    bool FindScale(TDialogDistance Map, const std::string &MapUnitText, TDialogDistance Nature,
-                   const std::string &NatureUnitText);
+    // over) and how their texts read, and its units' texts. It applies only a scale the
+    // dialog's rule finds (FindScale.h); false when OK was disabled and nothing changed.
+    bool FindScale(const TFieldReading &Map, const std::string &MapUnitText,
+                   const TFieldReading &Nature, const std::string &NatureUnitText);
     // The user's decimal separator changed: texts stay as they are, only the words follow.
     void SeparatorChanged(char Separator);
 
