@@ -19,6 +19,11 @@ double MapAreaAt(double NatureBase, double Scale)
 
 std::string AreaInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units)
 {
+    return AreaInWords(Scale, MapUnit, Units, DecimalSeparator());
+}
+
+std::string AreaInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units, char Separator)
+{
     if (!MapUnit)
         return {};
     try {
@@ -40,7 +45,7 @@ std::string AreaInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Uni
         const double Area = Shown->FromBase(Nature);
         if (!std::isfinite(Area))
             return {};
-        return "1 " + MapUnit->Name + " = " + DoubleToStr(Area) + " " + Shown->Name;
+        return "1 " + MapUnit->Name + " = " + DoubleToStr(Area, Separator) + " " + Shown->Name;
     } catch (const EMathError &) {
         return {};
     }

@@ -25,3 +25,5 @@ double MapAreaAt(double NatureBase, double Scale);
 //   20000, cm² -> "1 cm² = 4 ha";  5000, cm² -> "1 cm² = 2500 m²"
 //   24000, in² -> "1 in² = 91.8273645546373 ac";  1, in² -> "1 in² = 0.00694444444444444 ft²"
 std::string AreaInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units);
+// The same with the decimal separator Separator.
+std::string AreaInWords(double Scale, const TOneUnit *MapUnit, const TUnits &Units, char Separator);

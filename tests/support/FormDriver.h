@@ -74,7 +74,8 @@ struct TStepParts
 //                                     the nature distance and its unit (an empty part is left
 //                                     as prefilled), then Enter, and Esc if it stays open
 //   "separator=,"                     the user's decimal separator becomes "," (fi_FI.UTF-8,
-//                                     found through LOCPATH) or "." (C.UTF-8)
+//                                     found through LOCPATH) or "." (C.UTF-8); the window and
+//                                     its tool windows hear of it
 // False for a step it cannot take: an unknown step or menu item, or a unit not in the list.
 // Callers check it (QVERIFY2).
 [[nodiscard]] inline bool ApplyStep(QWidget &Root, const QString &Step)
@@ -90,8 +91,12 @@ struct TStepParts
         if (Arg != u"," && Arg != u".")
             return false;
         qputenv("LC_ALL", Arg == u"," ? "fi_FI.UTF-8" : "C.UTF-8");
+        // Every window hears of it, the window first, then its tool windows.
         QEvent Change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(&Root, &Change);
+        for (QWidget *Window : QApplication::topLevelWidgets())
+            if (Window != &Root && Window->parentWidget() == &Root)
+                QCoreApplication::sendEvent(Window, &Change);
         return true;
     }
     if (!Typed && !Pasted && What == "preset") {
