@@ -303,6 +303,14 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>Koko on lukualueen ulkopuolella</source>
         <translation>The size is out of range</translation>
     </message>
+    <message>
+        <source>Mittakaava ei ole positiivinen</source>
+        <translation>The scale is not positive</translation>
+    </message>
+    <message>
+        <source>Pinta-ala on lukualueen ulkopuolella</source>
+        <translation>The area is out of range</translation>
+    </message>
 </context>
 <context>
     <name>TFormMuunnos</name>

@@ -303,6 +303,14 @@ Flaggor:
         <source>Koko on lukualueen ulkopuolella</source>
         <translation>Storleken ligger utanför talområdet</translation>
     </message>
+    <message>
+        <source>Mittakaava ei ole positiivinen</source>
+        <translation>Skalan är inte positiv</translation>
+    </message>
+    <message>
+        <source>Pinta-ala on lukualueen ulkopuolella</source>
+        <translation>Arealen ligger utanför talområdet</translation>
+    </message>
 </context>
 <context>
     <name>TFormMuunnos</name>
