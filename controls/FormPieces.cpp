@@ -29,18 +29,16 @@ TUnitComboBox *NewUnitSelector(QWidget *Parent, const char *Name, const QString 
     return Combo;
 }
 
-bool SelectWholeFieldOnEnter(const QKeyEvent *Event, QWidget *Focus)
+bool IsPlainEnter(const QKeyEvent *Event)
 {
-    if ((Event->key() != Qt::Key_Return && Event->key() != Qt::Key_Enter)
-        || (Event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    auto *Field = qobject_cast<QLineEdit *>(Focus);
-    if (auto *Combo = qobject_cast<QComboBox *>(Focus))
-        Field = Combo->lineEdit();
-    if (!Field)
-        return false;
-    Field->selectAll();
-    return true;
+    return (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+            && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void SelectWholeField(QWidget *Focus)
+{
+    if (auto *Field = qobject_cast<QLineEdit *>(Focus))
+        Field->selectAll();
 }
 
 QString ScaleText(double Scale)

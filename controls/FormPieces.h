@@ -18,9 +18,13 @@ void NameUnitSelector(QComboBox *Combo, const QString &Spoken, bool UnseenLabel 
 // A unit selector named Name (its object name) and Spoken, as NameUnitSelector names it.
 TUnitComboBox *NewUnitSelector(QWidget *Parent, const char *Name, const QString &Spoken);
 
-// A plain Enter (the keypad's too, no other modifier) in a line edit, or in an editable
-// selector's edit, selects its whole text, so that typing replaces it; true when it did.
-bool SelectWholeFieldOnEnter(const QKeyEvent *Event, QWidget *Focus);
+// A plain Enter: Return or the keypad's Enter, without Shift, Ctrl or Alt. In our windows it
+// selects the whole text of the field the cursor is in (SelectWholeField).
+bool IsPlainEnter(const QKeyEvent *Event);
+
+// Selects the whole text of Focus when it is a line edit (a number field or a result), so
+// that typing replaces it or a copy takes it whole; a unit selector keeps its text as it is.
+void SelectWholeField(QWidget *Focus);
 
 // The scale as our windows show it (ScaleLine): "1:" and the denominator, its digits grouped
 // as the window's language prints them, with the user's decimal separator.
