@@ -29,6 +29,7 @@ TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)
     : TToolWindow(Parent), Core(Followed, DecimalSeparator())
 {
     setWindowTitle(tr("Pinta-ala ja arkki"));
+    setObjectName(QStringLiteral("FormAlaArkki"));
     BuildControls();
 
     const TAlaArkki::TState &State = Core.State();

@@ -29,6 +29,13 @@ bool Same(double A, double B)
     return std::bit_cast<std::uint64_t>(A) == std::bit_cast<std::uint64_t>(B);
 }
 
+bool Same(const std::optional<TOneUnit> &A, const std::optional<TOneUnit> &B)
+{
+    if (!A || !B)
+        return !A && !B;
+    return A->Name == B->Name && Same(A->Factor, B->Factor) && Same(A->Offset, B->Offset);
+}
+
 } // namespace
 
 TAlaArkki::TAlaArkki(const TFollowed &Followed, char Separator) : FSeparator(Separator)
@@ -38,10 +45,20 @@ TAlaArkki::TAlaArkki(const TFollowed &Followed, char Separator) : FSeparator(Sep
     FState.NatureUnit = Named(FAreaUnits, "ha");
     Write(FState.MapArea, 1);
     Write(FState.Margin, 0);
-    Follow(Followed);
+    Take(Followed);
 }
 
 void TAlaArkki::Follow(const TFollowed &Followed)
+{
+    // The main window tells of every change of its scale and units, and of its map unit too,
+    // which this window does not use: what did not change here is not computed (nor told of
+    // in a box) again.
+    if (Same(Followed.Scale, FState.Scale) && Same(Followed.NatureUnit, FState.LengthUnit))
+        return;
+    Take(Followed);
+}
+
+void TAlaArkki::Take(const TFollowed &Followed)
 {
     FState.Scale = Followed.Scale;
     FState.ScaleProblem = ScaleProblemOf(Followed.Scale);

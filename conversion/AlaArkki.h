@@ -53,7 +53,7 @@ public:
 
     // ---- What the user and the main window do ----
     // The main window's scale or units changed: the words, the sheet and the nature area
-    // follow.
+    // follow. Nothing happens while its scale and nature unit stay as they were.
     void Follow(const TFollowed &Followed);
     // One change of a field's text by the user. An area typed recomputes the other one; a
     // margin typed, the sheet.
@@ -78,6 +78,7 @@ public:
     std::optional<std::string> TakeError();
 
 private:
+    void Take(const TFollowed &Followed);
     void Read(TFieldState &Field, const std::string &Text);
     bool BothUnits() const;
     void CalcNatureArea();

@@ -42,47 +42,13 @@ private:
                 && QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); });
     }
 
-    // One step: "main:<step>" in the main window (FormDriver's steps), or in this window:
-    // "amap=2", "anature=8" type an area, "aunit=in²", "anatureunit=ac" pick a unit and
-    // "aunit~cm2" types one, "paper=Letter" picks a size, "landscape" presses Space on the
-    // check box, "margin=10" types the margin; "amap<1e30", "anature<8", "margin<1e309"
-    // paste a text.
+    // One step: "main:<step>" in the main window (FormDriver's steps), or one in this window
+    // (AreaStep).
     [[nodiscard]] bool Apply(const QString &Step)
     {
         if (Step.startsWith(QLatin1String("main:")))
             return ApplyStep(*Form, Step.mid(5));
-        if (Step == QLatin1String("landscape")) {
-            QTest::keyClick(In<QCheckBox>("CheckVaaka"), Qt::Key_Space);
-            return true;
-        }
-        TStepParts Parts;
-        if (!SplitStep(Step, Parts))
-            return false;
-        const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
-        const QString What = Parts.What, Arg = Parts.Arg;
-        if (What == "amap" || What == "anature" || What == "margin") {
-            QLineEdit *Field = In(What == "amap"              ? "EditAlaKartalla"
-                                          : What == "anature" ? "EditAlaLuonnossa"
-                                                              : "EditReunus");
-            if (Pasted)
-                Paste(Field, Arg);
-            else
-                Type(Field, Arg);
-            return !Typed;
-        }
-        if (Pasted)
-            return false;
-        if (What == "aunit" || What == "anatureunit") {
-            auto *Combo =
-                    In<TUnitComboBox>(What == "aunit" ? "CBAlaKartallaYks" : "CBAlaLuonnossaYks");
-            if (!Typed)
-                return Pick(Combo, Arg);
-            Type(Combo->lineEdit(), Arg);
-            return true;
-        }
-        if (What == "paper" && !Typed)
-            return Pick(In<QComboBox>("CBArkki"), Arg);
-        return false;
+        return AreaStep(*Window(), Step);
     }
 
 private slots:

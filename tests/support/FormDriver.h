@@ -5,6 +5,7 @@
 #include "FormControls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -42,6 +43,7 @@ inline void Paste(QLineEdit *Field, const QString &Text)
 }
 
 [[nodiscard]] inline bool FindScaleStep(QWidget &Root, const QString &Arg);
+[[nodiscard]] inline bool AreaStep(QWidget &Window, const QString &Step);
 
 // A step of ApplyStep in its parts: what it acts on, its mark ("=", "~" or "<": the first in
 // the step, so that the text after it may hold any of them, "scale=4 cm = 1 km") and its text.
@@ -73,6 +75,8 @@ struct TStepParts
 //   "findscale=4|cm|1|km"             in the find-scale dialog type the map distance, its unit,
 //                                     the nature distance and its unit (an empty part is left
 //                                     as prefilled), then Enter, and Esc if it stays open
+//   "area:amap=2", "area:anature<8"   in the window of areas and sheets (opened before):
+//                                     AreaStep's steps
 //   "separator=,"                     the user's decimal separator becomes "," (fi_FI.UTF-8,
 //                                     found through LOCPATH) or "." (C.UTF-8); the window and
 //                                     its tool windows hear of it
@@ -80,6 +84,10 @@ struct TStepParts
 // Callers check it (QVERIFY2).
 [[nodiscard]] inline bool ApplyStep(QWidget &Root, const QString &Step)
 {
+    if (Step.startsWith(QLatin1String("area:"))) {
+        auto *Areas = Root.findChild<QWidget *>(QStringLiteral("FormAlaArkki"));
+        return Areas && AreaStep(*Areas, Step.mid(5));
+    }
     TStepParts Parts;
     if (!SplitStep(Step, Parts))
         return false;
@@ -123,6 +131,47 @@ struct TStepParts
         return false;
     }
     return true;
+}
+
+// One step in the window of areas and sheets: "amap=2", "anature=8" type an area, "amap<1e30"
+// pastes one; "aunit=in²", "anatureunit=ac" pick a unit and "aunit~cm2" types one;
+// "paper=Letter" picks a size, "landscape" presses Space on the check box, "margin=10" types
+// the margin ("margin<1e309" pastes it). False for a step it cannot take.
+[[nodiscard]] inline bool AreaStep(QWidget &Window, const QString &Step)
+{
+    if (Step == QLatin1String("landscape")) {
+        QTest::keyClick(Control<QCheckBox>(Window, "CheckVaaka"), Qt::Key_Space);
+        return true;
+    }
+    TStepParts Parts;
+    if (!SplitStep(Step, Parts))
+        return false;
+    const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
+    const QString &What = Parts.What, &Arg = Parts.Arg;
+    if (What == "amap" || What == "anature" || What == "margin") {
+        auto *Field = Control<QLineEdit>(Window,
+                                         What == "amap"              ? "EditAlaKartalla"
+                                                 : What == "anature" ? "EditAlaLuonnossa"
+                                                                     : "EditReunus");
+        if (Pasted)
+            Paste(Field, Arg);
+        else
+            Type(Field, Arg);
+        return !Typed;
+    }
+    if (Pasted)
+        return false;
+    if (What == "aunit" || What == "anatureunit") {
+        auto *Combo = Control<TUnitComboBox>(
+                Window, What == "aunit" ? "CBAlaKartallaYks" : "CBAlaLuonnossaYks");
+        if (!Typed)
+            return Pick(Combo, Arg);
+        Type(Combo->lineEdit(), Arg);
+        return true;
+    }
+    if (What == "paper" && !Typed)
+        return Pick(Control<QComboBox>(Window, "CBArkki"), Arg);
+    return false;
 }
 
 // The "findscale=" step of ApplyStep: the dialog opens modal, so its steps are taken from the
