@@ -213,6 +213,10 @@ void TEditDouble::WriteText(double V)
     // A long number scrolled to its end would hide its sign and leading digits.
     setCursorPosition(0);
     FValue = V;
+    // A text that does not read back ("INF", the largest double's 15 digits) was marked with
+    // the value read before; the value in force is V now.
+    if (!TextRead())
+        ShowMark();
 }
 
 QSize TEditDouble::sizeHint() const

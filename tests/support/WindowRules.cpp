@@ -88,6 +88,7 @@ void TWindowRules::Preset(double Value)
         // Decided: a command leaves its number visible even where the threshold held it
         // back (the scale field cleared, the same preset again).
         Show(Scale);
+        Follow();
     });
 }
 
@@ -113,6 +114,7 @@ bool TWindowRules::FindScale(const TFieldReading &MapDistance, const std::string
         UpdateWords();
         Write(Scale, Found.Scale);
         CalcLuonnossa();
+        Follow();
     });
     return true;
 }
@@ -135,12 +137,29 @@ void TWindowRules::SeparatorChanged(char Separator)
                 != std::bit_cast<std::uint64_t>(FFields[std::size_t(F)].Value);
     };
     UpdateWords();
+    Follow();
     Notification([&] {
         if (Changed(Scale) || Changed(Map))
             CalcLuonnossa();
         else if (Changed(Nature))
             CalcKartalla();
     });
+}
+
+void TWindowRules::OpenAreas()
+{
+    if (!FAreas)
+        FAreas.emplace(FFields[Scale].Value, FUnits[NatureUnit].Index, FTable, FSeparator, FErrors);
+    else
+        Follow();
+}
+
+void TWindowRules::Follow()
+{
+    // What the tool window hears of: the scale in force and the nature unit. Its boxes come
+    // in their turn, and end nothing of the window's own handling.
+    if (FAreas)
+        FAreas->Follow(FFields[Scale].Value, FUnits[NatureUnit].Index, FSeparator);
 }
 
 std::vector<std::string> TWindowRules::TakeErrors()
@@ -207,6 +226,7 @@ void TWindowRules::Changed(TField F)
         // (a preset, the dialog, the 1 in place of a 0): the words follow it first, so that a
         // recalculation that fails leaves them right.
         UpdateWords();
+        Follow();
         CalcLuonnossa();
         break;
     case Map:
@@ -225,6 +245,7 @@ void TWindowRules::UnitChanged(TSide S)
 {
     if (S == MapUnit)
         UpdateWords();
+    Follow();
     CalcLuonnossa();
     // The user's command: its result is seen even where the threshold held it back.
     if (BothUnits())

@@ -9,11 +9,13 @@
 // (every keystroke of a person's typing is its own change).
 #pragma once
 
+#include "AreaRules.h"
 #include "NumberField.h"
 #include "Units.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,12 @@ public:
                    const TFieldReading &Nature, const std::string &NatureUnitText);
     // The user's decimal separator changed: texts stay as they are, only the words follow.
     void SeparatorChanged(char Separator);
+    // The window of areas and sheets is opened: from then on it follows every change of the
+    // scale and units the window tells of (Follow).
+    void OpenAreas();
+    // Its rules, once opened (null before); a person's actions in it go there directly.
+    TAreaRules *Areas() { return FAreas ? &*FAreas : nullptr; }
+    const TAreaRules *Areas() const { return FAreas ? &*FAreas : nullptr; }
 
     // ---- What the window shows ----
     const TFieldState &Field(TField F) const { return FFields[F]; }
@@ -110,6 +118,8 @@ private:
     void CalcLuonnossa();
     void CalcKartalla();
     void UpdateWords();
+    // The window tells its tool windows its scale and units.
+    void Follow();
 
     TUnits FTable;
     std::array<TFieldState, 3> FFields;
@@ -118,4 +128,5 @@ private:
     char FSeparator;
     int FTyping = -1; // the field whose user change is being handled
     std::vector<std::string> FErrors;
+    std::optional<TAreaRules> FAreas;
 };
