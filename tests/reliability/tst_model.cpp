@@ -8,6 +8,7 @@
 // recalculation table (tests/app/tst_recalc.cpp).
 #include "AreaRules.h"
 #include "DoubleSt.h"
+#include "FindScale.h"
 #include "FloatMath.h"
 #include "FormDriver.h"
 #include "Language.h"
@@ -195,16 +196,60 @@ private:
 // empty text is none.
 void AreaToModel(TAreaRules &Areas, const QString &Step);
 
-void ToModel(TWindowRules &Model, const QString &Step)
+// The find-scale dialog's line for what its rule found, in the window's words.
+QString DialogLine(const TFoundScale &Found)
+{
+    using enum TFindProblem;
+    switch (Found.Problem) {
+    case None:
+        return QString::fromStdString(
+                ScaleLine(Found.Scale, NumberLanguage(InstalledLanguage()), DecimalSeparator()));
+    case NoUnit:
+        return QStringLiteral("Tuntematon yksikkö");
+    case MapZero:
+        return QStringLiteral("Matka kartalla on 0");
+    case NatureZero:
+        return QStringLiteral("Matka luonnossa on 0");
+    case OppositeSigns:
+        return QStringLiteral("Matkojen etumerkit eroavat");
+    case OutOfRange:
+        return QStringLiteral("Mittakaava on lukualueen ulkopuolella");
+    case MapMissing:
+        return QStringLiteral("Matka kartalla puuttuu");
+    case NatureMissing:
+        return QStringLiteral("Matka luonnossa puuttuu");
+    case MapNotRead:
+        return QStringLiteral("Matka kartalla ei ole luku");
+    case NatureNotRead:
+        return QStringLiteral("Matka luonnossa ei ole luku");
+    case MapOutOfRange:
+        return QStringLiteral("Matka kartalla on lukualueen ulkopuolella");
+    case NatureOutOfRange:
+        return QStringLiteral("Matka luonnossa on lukualueen ulkopuolella");
+    }
+    return {};
+}
+
+// A distance field's mark in the dialog, from how its text read.
+QString DistanceMark(const TFieldReading &Read)
+{
+    if (Read.Kind == TReadKind::NotRead || Read.Kind == TReadKind::BeyondRange)
+        return QStringLiteral("Ei luettavissa; käytössä %1")
+                .arg(QString::fromStdString(DoubleToStr(Read.Value)));
+    return {};
+}
+
+// Feeds Step to the model; for a "findscale=" step, what the dialog is to show before Enter.
+std::optional<TDialogShown> ToModel(TWindowRules &Model, const QString &Step)
 {
     if (Step.startsWith(QLatin1String("area:"))) {
         if (TAreaRules *Areas = Model.Areas())
             AreaToModel(*Areas, Step.mid(5));
-        return;
+        return std::nullopt;
     }
     TStepParts Parts;
     if (!SplitStep(Step, Parts))
-        return;
+        return std::nullopt;
     const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
     const QString &What = Parts.What;
     const std::string Arg = Parts.Arg.toStdString();
@@ -231,7 +276,7 @@ void ToModel(TWindowRules &Model, const QString &Step)
         } else {
             Keys(Model.Field(Field).Text, Edit);
         }
-        return;
+        return std::nullopt;
     }
     for (int S = 0; S < 2; ++S) {
         if (What != QLatin1String(UnitSteps[S]))
@@ -247,7 +292,7 @@ void ToModel(TWindowRules &Model, const QString &Step)
                     break;
                 }
         }
-        return;
+        return std::nullopt;
     }
     if (What == u"preset") {
         for (std::size_t I = 0; I < std::size(Presets); ++I)
@@ -272,15 +317,20 @@ void ToModel(TWindowRules &Model, const QString &Step)
                 Read = ReadFieldText(S.substr(0, N), Read.Value, DecimalSeparator());
             return Read;
         };
-        Model.FindScale(Typed(P.at(0), Map.Value),
-                        P.at(1).isEmpty() ? Model.Unit(TWindowRules::MapUnit).Text
-                                          : P.at(1).toStdString(),
-                        Typed(P.at(2), Nature.Value),
-                        P.at(3).isEmpty() ? Model.Unit(TWindowRules::NatureUnit).Text
-                                          : P.at(3).toStdString());
+        const TFieldReading MapRead = Typed(P.at(0), Map.Value);
+        const TFieldReading NatureRead = Typed(P.at(2), Nature.Value);
+        const TFoundScale Found = Model.FindScale(
+                MapRead,
+                P.at(1).isEmpty() ? Model.Unit(TWindowRules::MapUnit).Text : P.at(1).toStdString(),
+                NatureRead,
+                P.at(3).isEmpty() ? Model.Unit(TWindowRules::NatureUnit).Text
+                                  : P.at(3).toStdString());
+        return TDialogShown{ DialogLine(Found), Found.Problem == TFindProblem::None,
+                             DistanceMark(MapRead), DistanceMark(NatureRead) };
     } else if (What == u"separator") {
         Model.SeparatorChanged(Arg == "," ? ',' : '.');
     }
+    return std::nullopt;
 }
 
 // A step in the window of areas and sheets, as the toolkit reports it (as ToModel).
@@ -355,10 +405,25 @@ public:
     {
         if (!ApplyStep(*Form, Step))
             return QStringLiteral("the step could not be taken");
-        ToModel(Model, Step);
+        const std::optional<TDialogShown> Dialog = ToModel(Model, Step);
+        QString DialogDifference;
+        if (Dialog) {
+            const TDialogShown &Shown = LastDialogShown();
+            const QStringList Seen{ Shown.Line, Shown.Ok ? "OK" : "no OK", Shown.MapMark,
+                                    Shown.NatureMark };
+            const QStringList Wanted{ Dialog->Line, Dialog->Ok ? "OK" : "no OK", Dialog->MapMark,
+                                      Dialog->NatureMark };
+            if (Seen != Wanted)
+                DialogDifference = QStringLiteral("the dialog showed [%1], the rules say [%2]")
+                                           .arg(Seen.join(u'|'), Wanted.join(u'|'));
+        }
         while (QWidget *Popup = QApplication::activePopupWidget())
             Popup->close();
-        return Compare();
+        std::optional<QString> Difference = Compare();
+        if (!DialogDifference.isEmpty())
+            Difference = Difference ? DialogDifference + QStringLiteral("; ") + *Difference
+                                    : DialogDifference;
+        return Difference;
     }
 
 private:

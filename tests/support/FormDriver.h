@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -40,6 +42,19 @@ inline void Paste(QLineEdit *Field, const QString &Text)
     Combo->setCurrentIndex(Index);
     emit Combo->activated(Index);
     return true;
+}
+
+// A field's warning icon as a person meets it: the tooltip of the action named "Mark" on the
+// line edit while it is visible, else nothing. Its accessible description must begin with
+// the same words, so that a screen reader says what the icon shows; a field whose
+// description disagrees reads as "description says ...".
+inline QString ShownMark(const QLineEdit *Field)
+{
+    const auto *Mark = Field->findChild<QAction *>(QStringLiteral("Mark"));
+    const QString Shown = Mark && Mark->isVisible() ? Mark->toolTip() : QString();
+    if (!Shown.isEmpty() && !Field->accessibleDescription().startsWith(Shown))
+        return QStringLiteral("description says \"%1\"").arg(Field->accessibleDescription());
+    return Shown;
 }
 
 [[nodiscard]] inline bool FindScaleStep(QWidget &Root, const QString &Arg);
@@ -174,6 +189,21 @@ struct TStepParts
     return false;
 }
 
+// What the find-scale dialog showed at the last "findscale=" step, just before Enter: its
+// line (the scale or the reason), whether OK was enabled, and the map and nature distances'
+// warning icons (ShownMark).
+struct TDialogShown
+{
+    QString Line;
+    bool Ok = false;
+    QString MapMark, NatureMark;
+};
+inline TDialogShown &LastDialogShown()
+{
+    static TDialogShown Shown;
+    return Shown;
+}
+
 // The "findscale=" step of ApplyStep: the dialog opens modal, so its steps are taken from the
 // event loop it runs.
 [[nodiscard]] inline bool FindScaleStep(QWidget &Root, const QString &Arg)
@@ -193,6 +223,13 @@ struct TStepParts
         for (int I = 0; I < 4; ++I)
             if (!Parts.at(I).isEmpty())
                 Taken = ApplyStep(*Dialog, QLatin1String(Steps[I]) + Parts.at(I)) && Taken;
+        const auto *Buttons = Dialog->findChild<QDialogButtonBox *>();
+        LastDialogShown() = {
+            Control<QLineEdit>(*Dialog, "LabelMittakaava")->text(),
+            Buttons && Buttons->button(QDialogButtonBox::Ok)->isEnabled(),
+            ShownMark(Control<QLineEdit>(*Dialog, "EditKartalla")),
+            ShownMark(Control<QLineEdit>(*Dialog, "EditLuonnossa")),
+        };
         QTest::keyClick(Dialog->focusWidget(), Qt::Key_Return);
         // OK is disabled while the dialog finds no scale.
         if (Dialog->isVisible())
@@ -243,19 +280,6 @@ inline bool ShowActive(QWidget &Window)
     Window.show();
     Window.activateWindow();
     return QTest::qWaitForWindowActive(&Window);
-}
-
-// A field's warning icon as a person meets it: the tooltip of the action named "Mark" on the
-// line edit while it is visible, else nothing. Its accessible description must begin with
-// the same words, so that a screen reader says what the icon shows; a field whose
-// description disagrees reads as "description says ...".
-inline QString ShownMark(const QLineEdit *Field)
-{
-    const auto *Mark = Field->findChild<QAction *>(QStringLiteral("Mark"));
-    const QString Shown = Mark && Mark->isVisible() ? Mark->toolTip() : QString();
-    if (!Shown.isEmpty() && !Field->accessibleDescription().startsWith(Shown))
-        return QStringLiteral("description says \"%1\"").arg(Field->accessibleDescription());
-    return Shown;
 }
 
 // The three texts a person reads: scale, map distance, nature distance.

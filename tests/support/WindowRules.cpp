@@ -92,8 +92,10 @@ void TWindowRules::Preset(double Value)
     });
 }
 
-bool TWindowRules::FindScale(const TFieldReading &MapDistance, const std::string &MapUnitText,
-                             const TFieldReading &NatureDistance, const std::string &NatureUnitText)
+TFoundScale TWindowRules::FindScale(const TFieldReading &MapDistance,
+                                    const std::string &MapUnitText,
+                                    const TFieldReading &NatureDistance,
+                                    const std::string &NatureUnitText)
 {
     // The dialog's own rule: a scale, or the reason it shows instead and OK disabled.
     const int MapIndex = IndexOf(MapUnitText);
@@ -102,7 +104,7 @@ bool TWindowRules::FindScale(const TFieldReading &MapDistance, const std::string
             ::FindScale(MapDistance, MapIndex < 0 ? nullptr : &Unit(MapIndex), NatureDistance,
                         NatureIndex < 0 ? nullptr : &Unit(NatureIndex));
     if (Found.Problem != TFindProblem::None)
-        return false;
+        return Found;
     const double MapValue = MapDistance.Value;
 
     // OK: both units and the map distance first, which recalculate nothing by themselves,
@@ -116,7 +118,7 @@ bool TWindowRules::FindScale(const TFieldReading &MapDistance, const std::string
         CalcLuonnossa();
         Follow();
     });
-    return true;
+    return Found;
 }
 
 void TWindowRules::SeparatorChanged(char Separator)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "AreaRules.h"
+#include "FindScale.h"
 #include "NumberField.h"
 #include "Units.h"
 
@@ -60,9 +61,10 @@ public:
     void Preset(double Scale);
     // The find-scale dialog's Enter, with the distances it holds (the window's, unless typed
     // over) and how their texts read, and its units' texts. It applies only a scale the
-    // dialog's rule finds (FindScale.h); false when OK was disabled and nothing changed.
-    bool FindScale(const TFieldReading &Map, const std::string &MapUnitText,
-                   const TFieldReading &Nature, const std::string &NatureUnitText);
+    // dialog's rule finds (FindScale.h), and returns what the rule found: a problem when OK
+    // was disabled and nothing changed.
+    TFoundScale FindScale(const TFieldReading &Map, const std::string &MapUnitText,
+                          const TFieldReading &Nature, const std::string &NatureUnitText);
     // The user's decimal separator changed: texts stay as they are, only the words follow.
     void SeparatorChanged(char Separator);
     // The window of areas and sheets is opened: from then on it follows every change of the
