@@ -1,6 +1,7 @@
 #include "AlaArkki.h"
 
 #include "AreaScale.h"
+#include "AreaWords.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "UnitTables.h"

@@ -1,6 +1,6 @@
 #include "AreaRules.h"
 
-#include "AreaScale.h"
+#include "AreaWords.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
 #include "Followed.h"
