@@ -18,12 +18,10 @@ private slots:
         const QRect Screen(0, 0, 1920, 1080);
         QTest::newRow("right") << QRect(322, 122, 506, 141) << QSize(400, 300) << Screen << true
                                << QPoint(836, 122);
-        QTest::newRow("left: no room right")
-                << QRect(1400, 122, 506, 141) << QSize(400, 300) << Screen << true
-                << QPoint(992, 122);
-        QTest::newRow("below: no room either side")
-                << QRect(300, 100, 1400, 141) << QSize(400, 300) << Screen << true
-                << QPoint(300, 249);
+        QTest::newRow("left: no room right") << QRect(1400, 122, 506, 141) << QSize(400, 300)
+                                             << Screen << true << QPoint(992, 122);
+        QTest::newRow("below: no room either side") << QRect(300, 100, 1400, 141) << QSize(400, 300)
+                                                    << Screen << true << QPoint(300, 249);
         QTest::newRow("above") << QRect(300, 700, 1400, 300) << QSize(400, 300) << Screen << true
                                << QPoint(300, 392);
         QTest::newRow("nowhere: left where the window system puts it")
