@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "DoubleSt.h"
 #include "EditDouble.h"
-#include "FloatMath.h"
 #include "Followed.h"
 #include "Language.h"
 #include "PrintedScale.h"
@@ -15,50 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-// A field in which a number beyond the range of doubles is a reason the line gives, not an
-// error: the text is then not read, and the value stays.
-class TReadingEdit : public TEditDouble
-{
-public:
-    using TEditDouble::TEditDouble;
-
-    double ParseText() override
-    {
-        FBeyondRange = false;
-        try {
-            return TEditDouble::ParseText();
-        } catch (const EOverflow &) {
-            FBeyondRange = true;
-            return Value();
-        }
-    }
-
-    // What the field gives the rules.
-    TFieldReading Reading() const
-    {
-        using enum TFieldReading::TState;
-        if (FBeyondRange)
-            return { OutOfRange, 0 };
-        if (text().trimmed().isEmpty())
-            return { Missing, 0 };
-        if (!TextRead())
-            return { NotRead, 0 };
-        return { Number, Value() };
-    }
-
-private:
-    bool FBeyondRange = false;
-};
-
-TFieldReading ReadingOf(const TEditDouble *Field)
-{
-    return static_cast<const TReadingEdit *>(Field)->Reading();
-}
-
-} // namespace
-
 TDialogKopio::TDialogKopio(double Scale, QWidget *Parent) : QDialog(Parent), FCopy(Scale, 100)
 {
     setWindowTitle(tr("Suurennettu kopio"));
@@ -68,7 +23,9 @@ TDialogKopio::TDialogKopio(double Scale, QWidget *Parent) : QDialog(Parent), FCo
     setAttribute(Qt::WA_WindowPropagation);
 
     const auto NewEdit = [this](const char *Name, const QString &Spoken) {
-        auto *Edit = new TReadingEdit(this);
+        auto *Edit = new TEditDouble(this);
+        // A number beyond the range of doubles is a reason the line gives, not an error.
+        Edit->SetOverflowRaises(false);
         Edit->setObjectName(QLatin1String(Name));
         Edit->setAccessibleName(Spoken);
         return Edit;
@@ -119,19 +76,19 @@ TDialogKopio::TDialogKopio(double Scale, QWidget *Parent) : QDialog(Parent), FCo
     // copy's scale, the one typed is given and the other follows it; what the dialog writes
     // into one recomputes nothing.
     EditAlkuperainen->SetOnChange([this](QObject *) {
-        FCopy.SetOriginal(ReadingOf(EditAlkuperainen));
+        FCopy.SetOriginal(EditAlkuperainen->Reading());
         ShowState();
     });
     EditProsentti->SetOnChange([this](QObject *) {
         if (!EditProsentti->BeingTyped())
             return;
-        FCopy.SetPercent(ReadingOf(EditProsentti));
+        FCopy.SetPercent(EditProsentti->Reading());
         ShowState();
     });
     EditKopio->SetOnChange([this](QObject *) {
         if (!EditKopio->BeingTyped())
             return;
-        FCopy.SetCopyScale(ReadingOf(EditKopio));
+        FCopy.SetCopyScale(EditKopio->Reading());
         ShowState();
     });
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,11 +1,8 @@
 #include "DialogMittakaava.h"
 
 #include "Application.h"
-#include "DoubleSt.h"
 #include "EditDouble.h"
-#include "FloatMath.h"
-#include "Language.h"
-#include "PrintedScale.h"
+#include "FormPieces.h"
 #include "TextLine.h"
 #include "UnitComboBox.h"
 #include "UnitTables.h"
@@ -15,49 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 namespace {
-
-// A distance field in which a number beyond the range of doubles is a reason the line gives,
-// not an error: the text is then not read, and the value stays.
-class TDistanceEdit : public TEditDouble
-{
-public:
-    using TEditDouble::TEditDouble;
-
-    // The last text read was a number beyond the range of doubles.
-    bool BeyondRange() const { return FBeyondRange; }
-
-    double ParseText() override
-    {
-        FBeyondRange = false;
-        try {
-            return TEditDouble::ParseText();
-        } catch (const EOverflow &) {
-            FBeyondRange = true;
-            return Value();
-        }
-    }
-
-private:
-    bool FBeyondRange = false;
-};
-
-// Why the distance in Field gives no distance, or None.
-TDialogMittakaava::TProblem DistanceProblem(const TEditDouble *Field,
-                                            TDialogMittakaava::TProblem Missing,
-                                            TDialogMittakaava::TProblem NotRead,
-                                            TDialogMittakaava::TProblem OutOfRange)
-{
-    if (static_cast<const TDistanceEdit *>(Field)->BeyondRange() || !std::isfinite(Field->Value()))
-        return OutOfRange;
-    if (Field->text().trimmed().isEmpty())
-        return Missing;
-    if (!Field->TextRead())
-        return NotRead;
-    return TDialogMittakaava::TProblem::None;
-}
 
 void Prefill(TUnitComboBox *Combo, TUnits *Units, const QString &Text)
 {
@@ -83,11 +39,11 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
 
     auto *LabelKartalla = new QLabel(tr("&Kartalla:"), this);
     auto *LabelLuonnossa = new QLabel(tr("&Luonnossa"), this);
-    EditKartalla = new TDistanceEdit(this);
+    EditKartalla = new TEditDouble(this);
     EditKartalla->setObjectName(QStringLiteral("EditKartalla"));
     CBKartallaYks = new TUnitComboBox(this);
     CBKartallaYks->setObjectName(QStringLiteral("CBKartallaYks"));
-    EditLuonnossa = new TDistanceEdit(this);
+    EditLuonnossa = new TEditDouble(this);
     EditLuonnossa->setObjectName(QStringLiteral("EditLuonnossa"));
     CBLuonnossaYks = new TUnitComboBox(this);
     CBLuonnossaYks->setObjectName(QStringLiteral("CBLuonnossaYks"));
@@ -102,16 +58,8 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
 
     LabelKartalla->setBuddy(EditKartalla);
     LabelLuonnossa->setBuddy(EditLuonnossa);
-    CBKartallaYks->setAccessibleName(tr("Kartalla, yksikkö"));
-    CBLuonnossaYks->setAccessibleName(tr("Luonnossa, yksikkö"));
-    for (QComboBox *Combo : { CBKartallaYks, CBLuonnossaYks }) {
-        Combo->lineEdit()->setAccessibleName(Combo->accessibleName());
-        // Qt names a combo box by its value on Linux; screen readers take the rest from the
-        // label whose buddy it is, as in the window. Never shown.
-        auto *UnitLabel = new QLabel(Combo->accessibleName(), this);
-        UnitLabel->setBuddy(Combo);
-        UnitLabel->hide();
-    }
+    NameUnitSelector(CBKartallaYks, tr("Kartalla, yksikkö"));
+    NameUnitSelector(CBLuonnossaYks, tr("Luonnossa, yksikkö"));
 
     auto *Grid = new QGridLayout(this);
     Grid->addWidget(LabelKartalla, 0, 0, 1, 2);
@@ -128,6 +76,9 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
     setTabOrder(CBLuonnossaYks, LabelMittakaava);
     setTabOrder(LabelMittakaava, Buttons);
 
+    // A number beyond the range of doubles is a reason the line gives, not an error box.
+    EditKartalla->SetOverflowRaises(false);
+    EditLuonnossa->SetOverflowRaises(false);
     EditKartalla->SetValue(Kartalla);
     EditLuonnossa->SetValue(Luonnossa);
     Prefill(CBKartallaYks, Units, KartallaYks);
@@ -164,58 +115,20 @@ int TDialogMittakaava::LuonnossaYks() const
 
 void TDialogMittakaava::Recalculate()
 {
-    FScale = 0;
-    using enum TProblem;
-    const TProblem MapProblem =
-            DistanceProblem(EditKartalla, MapMissing, MapNotRead, MapOutOfRange);
-    const TProblem NatureProblem =
-            DistanceProblem(EditLuonnossa, NatureMissing, NatureNotRead, NatureOutOfRange);
-    if (!CBKartallaYks->SelectedUnit() || !CBLuonnossaYks->SelectedUnit()) {
-        FProblem = TProblem::NoUnit;
-    } else if (MapProblem != None) {
-        FProblem = MapProblem;
-    } else if (NatureProblem != None) {
-        FProblem = NatureProblem;
-    } else {
-        // A scale beyond the range of doubles, or one that comes out 0 or infinite from
-        // finite distances, cannot be written into the window.
-        try {
-            const double Map = CBKartallaYks->ToBase(EditKartalla->Value());
-            const double Nature = CBLuonnossaYks->ToBase(EditLuonnossa->Value());
-            if (Map == 0)
-                FProblem = TProblem::MapZero;
-            else if (Nature == 0)
-                FProblem = TProblem::NatureZero;
-            else if (std::signbit(Map) != std::signbit(Nature))
-                FProblem = TProblem::OppositeSigns;
-            else {
-                FScale = ToDouble(ExtDiv(Nature, Map));
-                FProblem = FScale == 0 || !std::isfinite(FScale) ? TProblem::OutOfRange
-                                                                 : TProblem::None;
-            }
-        } catch (const EMathError &) {
-            FProblem = TProblem::OutOfRange;
-        }
-    }
-    if (FProblem != TProblem::None)
-        FScale = 0;
+    FFound = FindScale(EditKartalla->Reading(), CBKartallaYks->SelectedUnit(),
+                       EditLuonnossa->Reading(), CBLuonnossaYks->SelectedUnit());
+    const bool Found = FFound.Problem == TProblem::None;
     // The scale as the window's language prints it: "1:25 000", "1:25,000".
-    LabelMittakaava->setText(
-            FProblem == TProblem::None ? QStringLiteral("1:")
-                            + QString::fromStdString(GroupDigits(
-                                    DoubleToStr(FScale), NumberLanguage(InstalledLanguage()),
-                                    DecimalSeparator()))
-                                       : ProblemText());
-    Buttons->button(QDialogButtonBox::Ok)->setEnabled(FProblem == TProblem::None);
+    LabelMittakaava->setText(Found ? ScaleText(FFound.Scale) : ProblemText());
+    Buttons->button(QDialogButtonBox::Ok)->setEnabled(Found);
     // A disabled OK says why it is disabled.
     Buttons->button(QDialogButtonBox::Ok)
-            ->setAccessibleDescription(FProblem == TProblem::None ? QString()
-                                                                  : LabelMittakaava->text());
+            ->setAccessibleDescription(Found ? QString() : LabelMittakaava->text());
 }
 
 QString TDialogMittakaava::ProblemText() const
 {
-    switch (FProblem) {
+    switch (FFound.Problem) {
     case TProblem::None:
         break;
     case TProblem::NoUnit: {

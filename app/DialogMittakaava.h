@@ -1,6 +1,8 @@
 // Finds the scale of a map from a distance measured on it and the same distance in nature.
 #pragma once
 
+#include "FindScale.h"
+
 #include <QDialog>
 
 class QDialogButtonBox;
@@ -21,28 +23,15 @@ public:
     TDialogMittakaava(TUnits *Units, double Kartalla, const QString &KartallaYks, double Luonnossa,
                       const QString &LuonnossaYks, QWidget *Parent = nullptr);
 
-    // Why the distances give no scale; None when they give one. A distance field that is
-    // empty, whose text is not a number, or whose number lies beyond the range of doubles
-    // ("1e309", which raises no error box here) gives no distance.
-    enum class TProblem {
-        None,
-        NoUnit,
-        MapZero,
-        NatureZero,
-        OppositeSigns,
-        OutOfRange,
-        MapMissing,
-        NatureMissing,
-        MapNotRead,
-        NatureNotRead,
-        MapOutOfRange,
-        NatureOutOfRange
-    };
-    TProblem Problem() const { return FProblem; }
+    // Why the distances give no scale (FindScale.h); None when they give one. A distance
+    // field that is empty, whose text is not a number, or whose number lies beyond the range
+    // of doubles ("1e309", which raises no error box here) gives no distance.
+    using TProblem = TFindProblem;
+    TProblem Problem() const { return FFound.Problem; }
 
     // Valid while Problem() is None: the scale denominator N (nature / map in base units),
     // the map distance and the index of each unit in the bound list.
-    double Scale() const { return FScale; }
+    double Scale() const { return FFound.Scale; }
     double Kartalla() const;
     int KartallaYks() const;
     int LuonnossaYks() const;
@@ -58,6 +47,5 @@ private:
     TTextLine *LabelMittakaava;
     QDialogButtonBox *Buttons;
 
-    TProblem FProblem = TProblem::None;
-    double FScale = 0;
+    TFoundScale FFound;
 };

@@ -1,12 +1,9 @@
 #include "FormAlaArkki.h"
 
 #include "Application.h"
-#include "AreaScale.h"
 #include "DoubleSt.h"
 #include "EditDouble.h"
-#include "Language.h"
-#include "PrintedScale.h"
-#include "Sheets.h"
+#include "FormPieces.h"
 #include "TextLine.h"
 #include "UnitComboBox.h"
 #include "UnitTables.h"
@@ -16,8 +13,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -29,47 +26,51 @@ QString FromStd(const std::string &Text)
 } // namespace
 
 TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)
-    : TToolWindow(Parent), FScale(Followed.Scale), FNatureUnit(Followed.NatureUnit),
+    : TToolWindow(Parent), Core(Followed, DecimalSeparator()),
       FNatureUnitText(QString::fromStdString(Followed.NatureUnitText))
 {
     setWindowTitle(tr("Pinta-ala ja arkki"));
+    setObjectName(QStringLiteral("FormAlaArkki"));
     BuildControls();
 
-    // The start values are written before any handler is bound: the nature area is computed
-    // once, below.
-    EditAlaKartalla->SetValue(1);
-    EditReunus->SetValue(0);
-    UnitsAlat.SetItems(AreaUnitLines());
+    const TAlaArkki::TState &State = Core.State();
     for (TUnitComboBox *Combo : { CBAlaKartallaYks, CBAlaLuonnossaYks }) {
         Combo->SetWrittenForms(AreaUnitForWritten);
-        Combo->setEditText(Combo == CBAlaKartallaYks ? QStringLiteral("cm²")
-                                                     : QStringLiteral("ha"));
-        Combo->SetUnits(&UnitsAlat);
+        const std::optional<TOneUnit> &Unit =
+                Combo == CBAlaKartallaYks ? State.MapUnit : State.NatureUnit;
+        Combo->setEditText(Unit ? FromStd(Unit->Name) : QString());
+        Combo->SetUnits(&Core.AreaUnits());
     }
     for (const TPaperSize &Paper : PaperSizes())
         CBArkki->addItem(QString::fromLatin1(Paper.Name.data(), qsizetype(Paper.Name.size())));
-    CBArkki->setCurrentIndex(1); // A4
+    // The core judges a number beyond the range of doubles, and tells of it once.
+    for (TEditDouble *Field : { EditAlaKartalla, EditAlaLuonnossa, EditReunus })
+        Field->SetOverflowRaises(false);
+    Show();
 
-    // Typing one area recomputes the other; what the program writes into an area recomputes
-    // nothing, so no echo comes back to the field the user is typing in.
-    EditAlaKartalla->SetOnChange([this](QObject *) {
-        if (EditAlaKartalla->BeingTyped())
-            CalcAlaLuonnossa();
+    const auto Text = [](const TEditDouble *Field) { return Field->text().toStdString(); };
+    EditAlaKartalla->SetOnChange(
+            [=, this](QObject *) { Act([&] { Core.EditMapArea(Text(EditAlaKartalla)); }); });
+    EditAlaLuonnossa->SetOnChange(
+            [=, this](QObject *) { Act([&] { Core.EditNatureArea(Text(EditAlaLuonnossa)); }); });
+    EditReunus->SetOnChange(
+            [=, this](QObject *) { Act([&] { Core.EditMargin(Text(EditReunus)); }); });
+    CBAlaKartallaYks->SetOnChange([this](QObject *) {
+        Act([this] { Core.SetMapUnit(CBAlaKartallaYks->SelectedUnit()); });
     });
-    EditAlaLuonnossa->SetOnChange([this](QObject *) {
-        if (EditAlaLuonnossa->BeingTyped())
-            CalcAlaKartalla();
+    CBAlaLuonnossaYks->SetOnChange([this](QObject *) {
+        Act([this] { Core.SetNatureUnit(CBAlaLuonnossaYks->SelectedUnit()); });
     });
-    CBAlaKartallaYks->SetOnChange([this](QObject *Sender) { AreaUnitChange(Sender); });
-    CBAlaLuonnossaYks->SetOnChange([this](QObject *Sender) { AreaUnitChange(Sender); });
-    EditReunus->SetOnChange([this](QObject *) { ShowArkki(); });
-    connect(CBArkki, &QComboBox::currentIndexChanged, this, [this] { ShowArkki(); });
-    connect(CheckVaaka, &QCheckBox::toggled, this, [this] { ShowArkki(); });
-
-    ShowMittakaava();
-    ShowSanoin();
-    ShowArkki();
-    Guarded([this] { CalcAlaLuonnossa(); });
+    connect(CBArkki, &QComboBox::currentIndexChanged, this, [this](int Index) {
+        if (Index >= 0)
+            Act([this, Index] { Core.SetPaper(std::size_t(Index)); });
+    });
+    connect(CheckVaaka, &QCheckBox::toggled, this,
+            [this](bool Checked) { Act([this, Checked] { Core.SetLandscape(Checked); }); });
+    // The start could not compute (a main window at a scale whose square is beyond doubles):
+    // said once, as any result that fails.
+    if (const std::optional<std::string> Error = Core.TakeError())
+        ReportError(FromStd(*Error));
 
     EditAlaKartalla->setFocus();
     EditAlaKartalla->selectAll();
@@ -89,18 +90,9 @@ void TFormAlaArkki::BuildControls()
         Edit->setAccessibleName(Spoken);
         return Edit;
     };
+    // An unseen label says which area's unit a selector holds, as in the main window.
     const auto NewCombo = [this](const char *Name, const QString &Spoken) {
-        auto *Combo = new TUnitComboBox(this);
-        Combo->setObjectName(QLatin1String(Name));
-        // Qt names a combo box by its value on Linux; screen readers read the name of its
-        // edit, where the focus lands for them, and take its label from the label whose buddy
-        // it is: an unseen one says which area's unit it holds, as in the main window.
-        Combo->setAccessibleName(Spoken);
-        Combo->lineEdit()->setAccessibleName(Spoken);
-        auto *Caption = new QLabel(Spoken, this);
-        Caption->setBuddy(Combo);
-        Caption->setVisible(false);
-        return Combo;
+        return NewUnitSelector(this, Name, Spoken);
     };
     const auto NewResult = [this](const char *Name, const QString &Spoken) {
         // Read-only, yet in the Tab order and selectable, so that it can be copied; a screen
@@ -196,94 +188,76 @@ void TFormAlaArkki::BuildControls()
         setTabOrder(Order.at(At - 1), Order.at(At));
 }
 
-void TFormAlaArkki::SetScale(double Scale, const TOneUnit *NatureUnit,
-                             const QString &NatureUnitText)
-{
-    FScale = Scale;
-    FNatureUnitText = NatureUnitText;
-    if (NatureUnit)
-        FNatureUnit = *NatureUnit;
-    else
-        FNatureUnit.reset();
-    // First, so that a recalculation that fails leaves the lines right.
-    ShowMittakaava();
-    ShowSanoin();
-    ShowArkki();
-    Guarded([this] { CalcAlaLuonnossa(); });
-}
-
 void TFormAlaArkki::Follow(const TFollowed &Followed)
 {
-    SetScale(Followed.Scale, Followed.NatureUnit ? &*Followed.NatureUnit : nullptr,
-             QString::fromStdString(Followed.NatureUnitText));
+    FNatureUnitText = QString::fromStdString(Followed.NatureUnitText);
+    Act([&] {
+        CatchUpSeparator();
+        Core.Follow(Followed);
+    });
 }
 
-bool TFormAlaArkki::CanRecalculate() const
+template <typename TAction>
+void TFormAlaArkki::Act(TAction Action)
 {
-    return CBAlaKartallaYks->SelectedUnit() && CBAlaLuonnossaYks->SelectedUnit();
+    Action();
+    Show();
+    if (const std::optional<std::string> Error = Core.TakeError())
+        ReportError(FromStd(*Error));
 }
 
-void TFormAlaArkki::CalcAlaLuonnossa()
+void TFormAlaArkki::CatchUpSeparator()
 {
-    if (!CanRecalculate())
-        return;
-    const double Base = NatureAreaAt(CBAlaKartallaYks->ToBase(EditAlaKartalla->Value()), FScale);
-    EditAlaLuonnossa->SetValue(CBAlaLuonnossaYks->FromBase(Base));
+    if (Core.Separator() != DecimalSeparator())
+        Core.SeparatorChanged(DecimalSeparator());
 }
 
-void TFormAlaArkki::CalcAlaKartalla()
+void TFormAlaArkki::Show()
 {
-    // The scale is the main window's and not this window's to replace.
-    if (!CanRecalculate() || FScale == 0)
-        return;
-    const double Base = MapAreaAt(CBAlaLuonnossaYks->ToBase(EditAlaLuonnossa->Value()), FScale);
-    EditAlaKartalla->SetValue(CBAlaKartallaYks->FromBase(Base));
-}
+    using TProblem = TSheetCover::TProblem;
+    const TAlaArkki::TState &State = Core.State();
+    const QSignalBlocker Quiet[] = {
+        QSignalBlocker(EditAlaKartalla),   QSignalBlocker(EditAlaLuonnossa),
+        QSignalBlocker(EditReunus),        QSignalBlocker(CBAlaKartallaYks),
+        QSignalBlocker(CBAlaLuonnossaYks), QSignalBlocker(CBArkki),
+        QSignalBlocker(CheckVaaka)
+    };
 
-void TFormAlaArkki::AreaUnitChange(QObject *Sender)
-{
-    if (Sender == CBAlaKartallaYks)
-        ShowSanoin();
-    else
-        ShowArkki();
-    CalcAlaLuonnossa();
-    // The user's command: its result is seen even where the threshold held it back.
-    if (CanRecalculate())
-        EditAlaLuonnossa->ShowValue();
-}
+    const bool Positive = State.ScaleProblem == TScaleProblem::None;
+    // Grouped as the window's language prints a scale, as the find-scale result is:
+    // "1:20 000". A scale that is not positive is said so instead of measured at.
+    LabelMittakaava->setText(Positive ? ScaleText(State.Scale)
+                                      : tr("Mittakaava ei ole positiivinen"));
 
-void TFormAlaArkki::ShowMittakaava()
-{
-    // Grouped as the window's language prints a scale, as the find-scale result is: "1:20 000".
-    LabelMittakaava->setText(
-            QStringLiteral("1:")
-            + FromStd(GroupDigits(DoubleToStr(FScale), NumberLanguage(InstalledLanguage()),
-                                  DecimalSeparator())));
-}
+    EditAlaKartalla->ShowState(State.MapArea);
+    EditAlaLuonnossa->ShowState(State.NatureArea);
+    EditReunus->ShowState(State.Margin);
+    using enum TAlaArkki::TWordsProblem;
+    switch (State.WordsProblem) {
+    case None:
+        LabelSanoin->setText(FromStd(State.Words));
+        break;
+    case ScaleNotPositive:
+        LabelSanoin->clear();
+        break;
+    case OutOfRange:
+        LabelSanoin->setText(tr("Pinta-ala on lukualueen ulkopuolella"));
+        break;
+    }
 
-void TFormAlaArkki::ShowSanoin()
-{
-    LabelSanoin->setText(FromStd(AreaInWords(FScale, CBAlaKartallaYks->SelectedUnit(), UnitsAlat)));
-}
-
-void TFormAlaArkki::ShowArkki()
-{
-    const TOneUnit *Length = FNatureUnit ? &*FNatureUnit : nullptr;
-    const TOneUnit *Area = CBAlaLuonnossaYks->SelectedUnit();
-    const int Paper = std::max(CBArkki->currentIndex(), 0);
-    const TSheetCover Cover =
-            SheetCover(PaperSizes().at(std::size_t(Paper)), CheckVaaka->isChecked(),
-                       EditReunus->Value(), FScale, Length, Area);
-
-    using enum TSheetCover::TProblem;
-    const bool Shown = Cover.Problem == None;
-    EditLeveys->setText(Shown ? FromStd(DoubleToStr(Cover.Width)) : QString());
-    EditKorkeus->setText(Shown ? FromStd(DoubleToStr(Cover.Height)) : QString());
-    EditArkkiAla->setText(Shown ? FromStd(DoubleToStr(Cover.Area)) : QString());
-    for (QLineEdit *Result : { EditLeveys, EditKorkeus, EditArkkiAla })
-        Result->setCursorPosition(0);
-    const QString LengthName = Length ? FromStd(Length->Name) : QString();
-    const QString AreaName = Area ? FromStd(Area->Name) : QString();
+    CBArkki->setCurrentIndex(int(State.Paper));
+    CheckVaaka->setChecked(State.Landscape);
+    const std::pair<QLineEdit *, const std::string *> Results[] = { { EditLeveys, &State.Width },
+                                                                    { EditKorkeus, &State.Height },
+                                                                    { EditArkkiAla, &State.Area } };
+    for (const auto &[Result, Text] : Results) {
+        if (Result->text() != FromStd(*Text)) {
+            Result->setText(FromStd(*Text));
+            Result->setCursorPosition(0);
+        }
+    }
+    const QString LengthName = State.LengthUnit ? FromStd(State.LengthUnit->Name) : QString();
+    const QString AreaName = State.NatureUnit ? FromStd(State.NatureUnit->Name) : QString();
     LabelLeveysYks->setText(LengthName);
     LabelKorkeusYks->setText(LengthName);
     LabelArkkiAlaYks->setText(AreaName);
@@ -293,22 +267,26 @@ void TFormAlaArkki::ShowArkki()
     EditArkkiAla->setAccessibleDescription(AreaName);
 
     QString Why;
-    switch (Cover.Problem) {
-    case None:
+    switch (State.SheetProblem) {
+    case TProblem::None:
         break;
-    case NoUnit: {
+    case TProblem::NoUnit: {
         // The text that named nothing: the nature area's unit, or the main window's.
-        const QString Text = (Area ? FNatureUnitText : CBAlaLuonnossaYks->currentText()).trimmed();
+        const QString Text =
+                (State.NatureUnit ? FNatureUnitText : CBAlaLuonnossaYks->currentText()).trimmed();
         Why = Text.isEmpty() ? tr("Tuntematon yksikkö") : tr("Tuntematon yksikkö: %1").arg(Text);
         break;
     }
-    case NegativeMargin:
+    case TProblem::ScaleNotPositive:
+        Why = tr("Mittakaava ei ole positiivinen");
+        break;
+    case TProblem::NegativeMargin:
         Why = tr("Reunus on negatiivinen");
         break;
-    case NothingPrintable:
+    case TProblem::NothingPrintable:
         Why = tr("Reunukset eivät jätä arkille tulostettavaa aluetta");
         break;
-    case OutOfRange:
+    case TProblem::OutOfRange:
         Why = tr("Koko on lukualueen ulkopuolella");
         break;
     }
@@ -318,11 +296,10 @@ void TFormAlaArkki::ShowArkki()
 void TFormAlaArkki::changeEvent(QEvent *Event)
 {
     // The main window loads the separator too; whichever hears of the change first does.
-    if (Event->type() == QEvent::LocaleChange) {
-        LoadDecimalSeparator();
-        ShowMittakaava();
-        ShowSanoin();
-        ShowArkki();
-    }
+    if (Event->type() == QEvent::LocaleChange)
+        Act([this] {
+            LoadDecimalSeparator();
+            CatchUpSeparator();
+        });
     TToolWindow::changeEvent(Event);
 }

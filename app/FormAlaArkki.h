@@ -1,12 +1,12 @@
 // Areas and map sheets at the main window's scale: a map area and the same area in nature,
 // each with its unit, the area in words, and what the printable part of a paper sheet covers.
-// Not modal: the main window tells it its scale and nature unit whenever they change.
+// Not modal: the main window tells it its scale and units whenever they change. Its rules are
+// the core's (conversion/AlaArkki.h); the window passes each action there and shows the
+// state that comes back.
 #pragma once
 
+#include "AlaArkki.h"
 #include "ToolWindow.h"
-#include "Units.h"
-
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -24,34 +24,27 @@ public:
     // main window's scale with sheet sizes in its nature unit (none while it names none).
     TFormAlaArkki(const TFollowed &Followed, QWidget *Parent = nullptr);
 
-    // The main window's scale and nature unit: the scale line, the area in words and the
-    // sheet follow, and the nature area is recomputed from the map area. A recalculation that
+    // The main window's scale and units: the scale line, the area in words and the sheet
+    // follow, and the nature area is recomputed from the map area. A recalculation that
     // fails is reported here, so that the main window's own handling carries on.
-    void SetScale(double Scale, const TOneUnit *NatureUnit, const QString &NatureUnitText = {});
     void Follow(const TFollowed &Followed) override;
-
-    // Nature area from the map area, the scale and both area units; and back, except at a
-    // scale of 0, where every map area is 0 in nature. Neither while a unit names nothing.
-    void CalcAlaLuonnossa();
-    void CalcAlaKartalla();
 
 protected:
     void changeEvent(QEvent *Event) override;
 
 private:
     void BuildControls();
-    void AreaUnitChange(QObject *Sender);
-    bool CanRecalculate() const;
-    void ShowMittakaava();
-    void ShowSanoin();
-    void ShowArkki();
+    // Passes one action to the core, shows its state, then the error it tells of, if any.
+    template <typename TAction>
+    void Act(TAction Action);
+    // The core's state in the controls, their own change signals held.
+    void Show();
+    // The process-wide decimal separator, loaded by whichever window hears of a change first,
+    // reaches the core before anything else does.
+    void CatchUpSeparator();
 
-    // The area table both selectors offer; the square millimetre is the base unit. Declared
-    // before the controls use it.
-    TUnits UnitsAlat;
-    double FScale = 0;
-    std::optional<TOneUnit> FNatureUnit;
-    QString FNatureUnitText; // the main window's nature unit as typed
+    TAlaArkki Core;
+    QString FNatureUnitText; // the main window's nature unit as typed, named when it names none
 
     QLabel *LabelMittakaava;
     TEditDouble *EditAlaKartalla;

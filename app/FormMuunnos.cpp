@@ -9,6 +9,7 @@
 #include "FormAlaArkki.h"
 #include "FormKaltevuus.h"
 #include "FormMittakaavajana.h"
+#include "FormPieces.h"
 #include "FormReitti.h"
 #include "Language.h"
 #include "PrintedScale.h"
@@ -90,10 +91,9 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     // Screen readers hear the menu items' shortcuts.
     TAccessibleMenuItem::Install();
 
-    // Qt names a combo box by its value on Linux; screen readers read the name of its edit,
-    // where the focus lands for them.
+    // Screen readers read the name of a selector's edit; the unseen labels are in the form.
     for (QComboBox *Combo : { ui->CBKartallaYks, ui->CBLuonnossaYks })
-        Combo->lineEdit()->setAccessibleName(Combo->accessibleName());
+        NameUnitSelector(Combo, Combo->accessibleName(), false);
 
     // Binding replaces the selectors' (empty) item lists and selects the unit their stored
     // text names; it raises no change event.
@@ -455,9 +455,7 @@ void TFormMuunnos::keyPressEvent(QKeyEvent *Event)
     // press is delivered, and so before the accessibility bridge offers it to the screen
     // reader, whose own keys (Where Am I is the keypad's Enter) then never reached it.
     // Modified Enter is another key, and an open drop-down list keeps its keys.
-    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
-    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
-        && Modifiers == Qt::NoModifier) {
+    if (IsPlainEnter(Event)) {
         ui->ButtonSelectAll->click();
         return;
     }

@@ -1,8 +1,9 @@
 #include "ToolWindow.h"
 
+#include "FormPieces.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScreen>
 
 TToolWindow::TToolWindow(QWidget *Main) : QDialog(Main)
@@ -63,10 +64,8 @@ void TToolWindow::keyPressEvent(QKeyEvent *Event)
 {
     // A field passes a plain Enter up; the dialog would look for a default button, of which
     // a tool window has none.
-    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
-        && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto *Field = qobject_cast<QLineEdit *>(focusWidget()))
-            Field->selectAll();
+    if (IsPlainEnter(Event)) {
+        SelectWholeField(focusWidget());
         return;
     }
     QDialog::keyPressEvent(Event);

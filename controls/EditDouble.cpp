@@ -9,17 +9,14 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
-
-// Strict: a relative change of exactly this much is applied.
-constexpr long double RelativeChangeThreshold = 1e-5L;
 
 bool IsLineBreak(QChar C)
 {
@@ -93,39 +90,39 @@ TEditDouble::TEditDouble(QWidget *Parent) : QLineEdit(Parent)
 
 double TEditDouble::ParseText()
 {
-    const std::string Text = text().toStdString();
-    // Not read until it is: a number beyond the range of doubles raises the overflow error.
-    FTextRead = false;
-    FTwoWays.reset();
-    // No text reads as NaN, so it marks a text that is not a number.
-    const double Number = StrToDouble(Text, std::numeric_limits<double>::quiet_NaN());
-    if (!std::isnan(Number)) {
-        FValue = Number;
-        FTextRead = true;
-    } else if (FTextReader) {
-        const TTextReading Read = FTextReader(Text);
-        if (Read.Value) {
-            FValue = *Read.Value;
-            FTextRead = true;
-        }
-        FTwoWays = Read.TwoWays;
-    }
+    const TFieldReading Read =
+            ReadFieldText(text().toStdString(), FValue, DecimalSeparator(), FTextReader);
+    FReadKind = Read.Kind;
+    FTwoWays = Read.TwoWays;
+    FValue = Read.Value;
+    // Marked before the error: a number beyond the range of doubles is not read either.
+    ShowMark();
+    if (Read.Kind == TReadKind::BeyondRange && FOverflowRaises)
+        throw EOverflow();
     return FValue;
 }
 
 void TEditDouble::DoChange()
 {
     FNotComputed = false;
-    try {
-        FValue = ParseText();
-    } catch (...) {
-        // A number beyond the range of doubles is not read either.
-        ShowMark();
-        throw;
-    }
-    ShowMark();
+    FValue = ParseText();
     if (FOnChange)
         FOnChange(this);
+}
+
+void TEditDouble::ShowState(const TFieldState &State)
+{
+    const QSignalBlocker Quiet(this);
+    const QString Text = QString::fromStdString(State.Text);
+    if (text() != Text) {
+        setText(Text);
+        setCursorPosition(0);
+    }
+    FValue = State.Value();
+    FReadKind = State.Reading.Kind;
+    FTwoWays = State.Reading.TwoWays;
+    FNotComputed = State.NotComputed;
+    ShowMark();
 }
 
 void TEditDouble::MarkNotComputed()
@@ -136,15 +133,23 @@ void TEditDouble::MarkNotComputed()
 
 QString TEditDouble::MarkText() const
 {
-    if (FNotComputed)
+    return MarkText(MarkOf(Reading(), FNotComputed, DecimalSeparator()));
+}
+
+QString TEditDouble::MarkText(const TFieldMark &Mark)
+{
+    switch (Mark.Kind) {
+    case TMarkKind::None:
+        break;
+    case TMarkKind::NotRead:
+        return tr("Ei luettavissa; käytössä %1").arg(QString::fromStdString(Mark.InForce));
+    case TMarkKind::NotComputed:
         return tr("Ei laskettu");
-    const auto Written = [](double V) { return QString::fromStdString(DoubleToStr(V)); };
-    if (!FTextRead && FTwoWays)
+    case TMarkKind::TwoWays:
         return tr("Ei luettavissa: %1 voi olla %2 tai %3; käytössä %4")
-                .arg(QString::fromStdString(FTwoWays->Number), Written(FTwoWays->AsDecimals),
-                     Written(FTwoWays->AsGroups), Written(FValue));
-    if (!FTextRead && !text().trimmed().isEmpty())
-        return tr("Ei luettavissa; käytössä %1").arg(QString::fromStdString(DoubleToStr(FValue)));
+                .arg(QString::fromStdString(Mark.Number), QString::fromStdString(Mark.AsDecimals),
+                     QString::fromStdString(Mark.AsGroups), QString::fromStdString(Mark.InForce));
+    }
     return {};
 }
 
@@ -194,12 +199,9 @@ void TEditDouble::SetValue(double V)
         FNotComputed = false;
         ShowMark();
     }
-    if (V != 0 && FValue != 0) {
-        // An infinite V cannot give a relative change: that is the invalid-operation error.
-        const long double Change = std::fabs(ExtDiv(ExtSub(V, FValue), V));
-        if (Change < RelativeChangeThreshold)
-            return;
-    }
+    // An infinite V cannot give a relative change: that is the invalid-operation error.
+    if (WithinThreshold(FValue, V))
+        return;
     WriteText(V);
 }
 
@@ -217,6 +219,10 @@ void TEditDouble::WriteText(double V)
     // A long number scrolled to its end would hide its sign and leading digits.
     setCursorPosition(0);
     FValue = V;
+    // A text that does not read back ("INF", the largest double's 15 digits) was marked with
+    // the value read before; the value in force is V now.
+    if (!TextRead())
+        ShowMark();
 }
 
 QSize TEditDouble::sizeHint() const

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "Events.h"
-#include "TextReading.h"
+#include "NumberField.h"
 
 #include <QLineEdit>
-#include <functional>
-#include <optional>
 #include <string>
 
 class TEditDouble : public QLineEdit
@@ -34,18 +32,33 @@ public:
     // True while the change the user made to the text (typing, pasting, undoing) is handled.
     bool BeingTyped() const { return FBeingTyped; }
 
-    // Reads the text; a text that is not a number leaves the value as it was, unless the text
-    // reader (below) reads it.
+    // Reads the text (ReadFieldText, with the process-wide decimal separator) and shows the
+    // mark that follows; a text that is not a number leaves the value as it was, unless the
+    // text reader (below) reads it. A number beyond the range of doubles then raises the
+    // overflow error, unless SetOverflowRaises(false). The window calls it again when the
+    // decimal separator changes.
     virtual double ParseText();
 
     // Reads a text that is not a number: its value, none, or a number of it that reads two
     // ways (TextReading.h). A field without one reads numbers only; the scale field reads
     // printed scales ("1:25 000") with one.
-    using TTextReader = std::function<TTextReading(const std::string &Text)>;
+    using TTextReader = ::TTextReader;
     void SetTextReader(TTextReader Reader) { FTextReader = std::move(Reader); }
 
     // Whether the last text read gave the value (a number, or the text reader's value).
-    bool TextRead() const { return FTextRead; }
+    bool TextRead() const { return FReadKind == TReadKind::Read; }
+    // How the last text read went, with the value in force.
+    TFieldReading Reading() const { return { FReadKind, FValue, FTwoWays }; }
+
+    // Whether a number beyond the range of doubles typed here is the overflow error (the
+    // default) or only a text that is not read, which the window's rules judge.
+    void SetOverflowRaises(bool Raises) { FOverflowRaises = Raises; }
+
+    // Shows what a window's rules hold for this field (its text, value, reading and whether
+    // it could not be computed) without raising OnChange: for windows whose rules live in a
+    // core that writes every field itself. The text is set only where it differs, so that a
+    // field being typed in keeps its cursor.
+    void ShowState(const TFieldState &State);
 
     // The field says so while its text is not read, and while its value is one a recalculation
     // could not write: a warning icon at its end, with the reason and the value in force as
@@ -57,8 +70,9 @@ public:
     // next SetValue, which is the recalculation writing the field again (even when the
     // threshold leaves the text as it is).
     void MarkNotComputed();
-    // The mark's text, empty while the field is not marked.
+    // The mark's text, empty while the field is not marked: the words of MarkOf's kind.
     QString MarkText() const;
+    static QString MarkText(const TFieldMark &Mark);
 
     // What the field says of itself to screen readers besides its mark (its accessible
     // description): while it is marked, the mark comes first.
@@ -85,8 +99,9 @@ private:
     TNotifyEvent FOnChange;
     TTextReader FTextReader;
     double FValue = 0;
-    bool FTextRead = true;
+    TReadKind FReadKind = TReadKind::Read;
     std::optional<TTwoReadings> FTwoWays; // of the last text read, when it reads two ways
+    bool FOverflowRaises = true;
     bool FNotComputed = false;
     QAction *FMark = nullptr; // made when first shown
     QString FDescription; // the accessible description without a mark

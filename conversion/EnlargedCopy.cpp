@@ -11,19 +11,19 @@ namespace {
 // number.
 TCopyProblem FieldProblem(const TFieldReading &Field, TCopyProblem First)
 {
-    using enum TFieldReading::TState;
+    using enum TReadKind;
     int Offset = -1;
-    switch (Field.State) {
-    case Missing:
+    switch (Field.Kind) {
+    case Empty:
         Offset = 0;
         break;
     case NotRead:
         Offset = 1;
         break;
-    case OutOfRange:
+    case BeyondRange:
         Offset = 2;
         break;
-    case Number:
+    case Read:
         if (!std::isfinite(Field.Value))
             Offset = 2;
         else if (!(Field.Value > 0))
@@ -36,9 +36,7 @@ TCopyProblem FieldProblem(const TFieldReading &Field, TCopyProblem First)
 } // namespace
 
 TEnlargedCopy::TEnlargedCopy(double OriginalScale, double Percent)
-    : FOriginal{ TFieldReading::TState::Number, OriginalScale }, FGivenReading{
-          TFieldReading::TState::Number, Percent
-      }
+    : FOriginal{ TReadKind::Read, OriginalScale }, FGivenReading{ TReadKind::Read, Percent }
 {
     Recompute();
 }

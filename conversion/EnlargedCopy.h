@@ -5,13 +5,7 @@
 //   1:24000 to 1:25000 -> 96 %
 #pragma once
 
-// What a field gives a rule: its number, or why it gives none.
-struct TFieldReading
-{
-    enum class TState { Number, Missing, NotRead, OutOfRange };
-    TState State = TState::Number;
-    double Value = 0; // valid in the state Number
-};
+#include "NumberField.h"
 
 // Why there is no copy's scale. A field that the user did not give (the one that follows)
 // gives no reason.

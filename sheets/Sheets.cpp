@@ -1,9 +1,41 @@
 #include "Sheets.h"
 
+#include "DoubleSt.h"
 #include "FloatMath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+
+namespace {
+
+// The decimal places X carries as the program writes it (15 significant digits):
+//   210 -> 0;  104.9 -> 1;  215.9 -> 1;  1E-5 -> 5;  1.25E-5 -> 7;  1E20 -> 0
+int DecimalsOf(double X)
+{
+    const std::string Text = DoubleToStr(X, '.');
+    const std::size_t E = Text.find('E');
+    const std::string Digits = Text.substr(0, E);
+    const std::size_t Point = Digits.find('.');
+    const int After = Point == std::string::npos ? 0 : int(Digits.size() - Point - 1);
+    const int Exponent = E == std::string::npos ? 0 : std::stoi(Text.substr(E + 1));
+    return std::max(0, After - Exponent);
+}
+
+// Size - 2 × Margin, exact to the decimal places its terms carry: the difference of two
+// decimals has no more places than they have, and binary noise beyond them ("0.2" from
+// 210 - 2 × 104.9 coming out 0.20000000000000284) is rounded away.
+long double Printable(double Size, double Margin)
+{
+    const long double Difference = ExtSub(Size, ExtMul(2, Margin));
+    if (!std::isfinite(Difference))
+        return Difference;
+    const long double Unit = std::pow(10.0L, std::max(DecimalsOf(Size), DecimalsOf(Margin)));
+    return std::round(Difference * Unit) / Unit;
+}
+
+} // namespace
 
 const std::vector<TPaperSize> &PaperSizes()
 {
@@ -29,6 +61,8 @@ TSheetCover SheetCover(const TPaperSize &Paper, bool Landscape, double Margin, d
     };
     if (!LengthUnit || !AreaUnit)
         return Fail(NoUnit);
+    if (!(Scale > 0))
+        return Fail(ScaleNotPositive);
     if (Margin < 0)
         return Fail(NegativeMargin);
     try {
@@ -36,8 +70,8 @@ TSheetCover SheetCover(const TPaperSize &Paper, bool Landscape, double Margin, d
         if (Landscape)
             std::swap(Width, Height);
         // Extended, so that a huge margin gives a huge negative size, not an error.
-        const long double Across = ExtSub(Width, ExtMul(2, Margin));
-        const long double Down = ExtSub(Height, ExtMul(2, Margin));
+        const long double Across = Printable(Width, Margin);
+        const long double Down = Printable(Height, Margin);
         if (Across <= 0 || Down <= 0)
             return Fail(NothingPrintable);
         const long double NatureAcross = ExtMul(Across, Scale);

@@ -491,6 +491,14 @@ A scale bar and a romer saved to a file, without a window:
         <source>Tuntematon yksikkö: %1</source>
         <translation>Unknown unit: %1</translation>
     </message>
+    <message>
+        <source>Mittakaava ei ole positiivinen</source>
+        <translation>The scale is not positive</translation>
+    </message>
+    <message>
+        <source>Pinta-ala on lukualueen ulkopuolella</source>
+        <translation>The area is out of range</translation>
+    </message>
 </context>
 <context>
     <name>TFormKaltevuus</name>

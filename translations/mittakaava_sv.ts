@@ -491,6 +491,14 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <source>Tuntematon yksikkö: %1</source>
         <translation>Okänd enhet: %1</translation>
     </message>
+    <message>
+        <source>Mittakaava ei ole positiivinen</source>
+        <translation>Skalan är inte positiv</translation>
+    </message>
+    <message>
+        <source>Pinta-ala on lukualueen ulkopuolella</source>
+        <translation>Arealen ligger utanför talområdet</translation>
+    </message>
 </context>
 <context>
     <name>TFormKaltevuus</name>

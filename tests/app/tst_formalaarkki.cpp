@@ -24,6 +24,7 @@ class TestFormAlaArkki : public QObject
 
 private:
     TShownForm Form;
+    QByteArray StartLocale;
 
     TFormAlaArkki *Window() const { return Form->findChild<TFormAlaArkki *>(); }
     template <typename T = QLineEdit>
@@ -42,47 +43,28 @@ private:
                 && QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); });
     }
 
-    // One step: "main:<step>" in the main window (FormDriver's steps), or in this window:
-    // "amap=2", "anature=8" type an area, "aunit=in²", "anatureunit=ac" pick a unit and
-    // "aunit~cm2" types one, "paper=Letter" picks a size, "landscape" presses Space on the
-    // check box, "margin=10" types the margin.
+    // One step: "main:<step>" in the main window (FormDriver's steps), or one in this window
+    // (AreaStep).
     [[nodiscard]] bool Apply(const QString &Step)
     {
         if (Step.startsWith(QLatin1String("main:")))
             return ApplyStep(*Form, Step.mid(5));
-        if (Step == QLatin1String("landscape")) {
-            QTest::keyClick(In<QCheckBox>("CheckVaaka"), Qt::Key_Space);
-            return true;
-        }
-        const bool Typed = Step.contains(u'~');
-        const QStringList Parts = Step.split(Typed ? u'~' : u'=');
-        if (Parts.size() != 2)
-            return false;
-        const QString What = Parts.at(0), Arg = Parts.at(1);
-        if (What == "amap" || What == "anature" || What == "margin") {
-            Type(In(What == "amap"              ? "EditAlaKartalla"
-                            : What == "anature" ? "EditAlaLuonnossa"
-                                                : "EditReunus"),
-                 Arg);
-            return !Typed;
-        }
-        if (What == "aunit" || What == "anatureunit") {
-            auto *Combo =
-                    In<TUnitComboBox>(What == "aunit" ? "CBAlaKartallaYks" : "CBAlaLuonnossaYks");
-            if (!Typed)
-                return Pick(Combo, Arg);
-            Type(Combo->lineEdit(), Arg);
-            return true;
-        }
-        if (What == "paper" && !Typed)
-            return Pick(In<QComboBox>("CBArkki"), Arg);
-        return false;
+        return AreaStep(*Window(), Step);
     }
 
 private slots:
-    void initTestCase() { QuietOffscreenNotes(); }
+    void initTestCase()
+    {
+        QuietOffscreenNotes();
+        StartLocale = qgetenv("LC_ALL");
+    }
     void init() { QVERIFY(Form.Open()); }
-    void cleanup() { Form.Close(); }
+    void cleanup()
+    {
+        Form.Close();
+        // The separator steps change the environment's locale.
+        qputenv("LC_ALL", StartLocale);
+    }
 
     void builtOnFirstUseAndBroughtToTheFront()
     {
@@ -257,6 +239,102 @@ private slots:
         }
     }
 
+    // What the window shows after the steps: the scale line; the map area, the nature area
+    // and the words; each field's warning icon (map area, nature area, margin); the sheet's
+    // width, height, area and reason; and the error boxes.
+    void shown_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("areas");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QStringList>("sheet");
+        QTest::addColumn<QStringList>("errors");
+
+        const QString Start = QStringLiteral("1:200\u00A0000");
+        const QStringList NoMarks{ "", "", "" };
+        const QStringList A4{ "42", "59.4", "249480", "" };
+        const QStringList Overflow{ "Floating point overflow" };
+        // A margin typed with the other separator is read once the separator is the one it
+        // was typed with (it stayed 2, and marked, before).
+        QTest::newRow("separator change reads the margin")
+                << QStringList{ "margin=2,5", "main:separator=," } << Start
+                << QStringList{ "1", "400", "1 cm² = 400 ha" } << NoMarks
+                << QStringList{ "41", "58,4", "239440", "" } << QStringList();
+        QTest::newRow("separator change marks an area it no longer reads")
+                << QStringList{ "amap=2.5", "main:separator=," } << Start
+                << QStringList{ "2.5", "1000", "1 cm² = 400 ha" }
+                << QStringList{ "Ei luettavissa; käytössä 2,5", "", "" }
+                << QStringList{ "42", "59,4", "249480", "" } << QStringList();
+        // A failed result says so, as in the main window (it kept 4E32 unmarked).
+        QTest::newRow("overflow marks the nature area")
+                << QStringList{ "amap=1e30", "amap=1e300" } << Start
+                << QStringList{ "1e300", "4E32", "1 cm² = 400 ha" }
+                << QStringList{ "", "Ei laskettu", "" } << A4 << Overflow;
+        QTest::newRow("overflow back marks the map area")
+                << QStringList{ "anature<1e308" } << Start
+                << QStringList{ "1", "1e308", "1 cm² = 400 ha" }
+                << QStringList{ "Ei laskettu", "", "" } << A4 << Overflow;
+        // A scale that fails beside the main window leaves no stale result unmarked (the
+        // value at 1:200000 stayed, with empty words and no mark).
+        QTest::newRow("scale whose square is beyond doubles")
+                << QStringList{ "main:scale<1e200" } << "1:1E200"
+                << QStringList{ "1", "400", "Pinta-ala on lukualueen ulkopuolella" }
+                << QStringList{ "", "Ei laskettu", "" }
+                << QStringList{ "", "", "", "Koko on lukualueen ulkopuolella" } << Overflow;
+        // No map is at a scale that is not positive: said instead of "1:-25,000", a width of
+        // -5.25 km and an area of +3898.125 ha, or zeros at 0.
+        QTest::newRow("negative scale")
+                << QStringList{ "main:scale<-25000" } << "Mittakaava ei ole positiivinen"
+                << QStringList{ "1", "400", "" } << QStringList{ "", "Ei laskettu", "" }
+                << QStringList{ "", "", "", "Mittakaava ei ole positiivinen" } << QStringList();
+        QTest::newRow("scale 0") << QStringList{ "main:scale=0" }
+                                 << "Mittakaava ei ole positiivinen"
+                                 << QStringList{ "1", "400", "" }
+                                 << QStringList{ "", "Ei laskettu", "" }
+                                 << QStringList{ "", "", "", "Mittakaava ei ole positiivinen" }
+                                 << QStringList();
+        QTest::newRow("nature area typed at scale 0")
+                << QStringList{ "main:scale=0", "anature=8" } << "Mittakaava ei ole positiivinen"
+                << QStringList{ "1", "8", "" } << QStringList{ "Ei laskettu", "", "" }
+                << QStringList{ "", "", "", "Mittakaava ei ole positiivinen" } << QStringList();
+        // The printable part is as exact as the margin typed (0.00499999999999972 km and
+        // 1.08999999999994 ha before).
+        QTest::newRow("margin leaves a fifth of a millimetre")
+                << QStringList{ "main:preset=N1250001", "margin=104.9" } << "1:25\u00A0000"
+                << QStringList{ "1", "6.25", "1 cm² = 6.25 ha" } << NoMarks
+                << QStringList{ "0.005", "2.18", "1.09", "" } << QStringList();
+        QTest::newRow("margin beyond the range of doubles")
+                << QStringList{ "margin<1e309" } << Start
+                << QStringList{ "1", "400", "1 cm² = 400 ha" }
+                << QStringList{ "", "", "Ei luettavissa; käytössä 0" } << A4 << Overflow;
+    }
+    void shown()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, line);
+        QFETCH(QStringList, areas);
+        QFETCH(QStringList, marks);
+        QFETCH(QStringList, sheet);
+        QFETCH(QStringList, errors);
+
+        ErrorRecorder Errors;
+        QVERIFY(Open());
+        for (const QString &Step : steps)
+            QVERIFY2(Apply(Step), qPrintable(Step));
+        QCOMPARE(Errors.Take(), errors);
+        QCOMPARE(Line("LabelMittakaava"), line);
+        QCOMPARE((QStringList{ Text("EditAlaKartalla"), Text("EditAlaLuonnossa"),
+                               Line("LabelSanoin") }),
+                 areas);
+        QCOMPARE((QStringList{ ShownMark(In("EditAlaKartalla")), ShownMark(In("EditAlaLuonnossa")),
+                               ShownMark(In("EditReunus")) }),
+                 marks);
+        QCOMPARE((QStringList{ Text("EditLeveys"), Text("EditKorkeus"), Text("EditArkkiAla"),
+                               Line("LabelArkkiTila") }),
+                 sheet);
+    }
+
     void followsTheScaleWithoutEcho()
     {
         ErrorRecorder Errors;
@@ -269,14 +347,16 @@ private slots:
         QCOMPARE(Text("EditAlaLuonnossa"), QStringLiteral("100e1"));
         QCOMPARE(Text("EditAlaKartalla"), QStringLiteral("2.5"));
 
-        // A scale of 0 makes every area 0 in nature, and the map area stays: nothing is
-        // computed back from it.
+        // No map is at a scale of 0: the window says so, the nature area is not computed and
+        // says so, and the map area stays. The next scale computes it again.
         Type(Form->EditMittak, QStringLiteral("0"));
-        QCOMPARE(Line("LabelMittakaava"), QStringLiteral("1:0"));
-        QCOMPARE(Text("EditAlaLuonnossa"), QStringLiteral("0"));
+        QCOMPARE(Line("LabelMittakaava"), QStringLiteral("Mittakaava ei ole positiivinen"));
+        QCOMPARE(Text("EditAlaLuonnossa"), QStringLiteral("100e1"));
+        QCOMPARE(ShownMark(In("EditAlaLuonnossa")), QStringLiteral("Ei laskettu"));
         QCOMPARE(Text("EditAlaKartalla"), QStringLiteral("2.5"));
         Type(Form->EditMittak, QStringLiteral("10000"));
         QCOMPARE(Text("EditAlaLuonnossa"), QStringLiteral("2.5"));
+        QCOMPARE(ShownMark(In("EditAlaLuonnossa")), QString());
 
         // The find-scale dialog's OK: 4 cm is 1 km, 1:25000.
         QTimer::singleShot(0, [] {

@@ -152,6 +152,41 @@ private slots:
         QCOMPARE(Shown(Form), shown);
     }
 
+    // Each field's warning icon as shown after the steps: scale, map, nature (empty: none).
+    void marks_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("marks");
+
+        QTest::newRow("text of the other separator is marked")
+                << QStringList{ "map=2,5" } << QStringList{ "", "Ei luettavissa; käytössä 2", "" };
+        // The separator change re-reads the texts, and the icons follow what they read.
+        QTest::newRow("separator change reads the marked text")
+                << QStringList{ "map=2,5", "separator=," } << QStringList{ "", "", "" };
+        QTest::newRow("separator change marks a text it no longer reads")
+                << QStringList{ "map=2.5", "separator=," }
+                << QStringList{ "", "Ei luettavissa; käytössä 2,5",
+                                "Ei luettavissa; käytössä 0,5" };
+        QTest::newRow("overflow in a recalculation marks the result")
+                << QStringList{ "natureunit=mm", "preset=N111", "map<1e308", "scale=1e9" }
+                << QStringList{ "", "", "Ei laskettu" };
+        QTest::newRow("an empty field is not marked")
+                << QStringList{ "map=" } << QStringList{ "", "", "" };
+    }
+    void marks()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, marks);
+
+        TFormUnderTest Form;
+        for (const QString &Step : steps)
+            QVERIFY2(ApplyStep(Form, Step), qPrintable(Step));
+        Errors->Take();
+        QCOMPARE((QStringList{ ShownMark(Form.EditMittak), ShownMark(Form.EditKartalla),
+                               ShownMark(Form.EditLuonnossa) }),
+                 marks);
+    }
+
     void overflowEndsOnlyTheFailingNotification()
     {
         // The nature distance is the largest double, whose 15-digit text does not read back:

@@ -9,10 +9,10 @@ namespace {
 
 TFieldReading Number(double Value)
 {
-    return { TFieldReading::TState::Number, Value };
+    return { TReadKind::Read, Value };
 }
 
-TFieldReading Not(TFieldReading::TState State)
+TFieldReading Not(TReadKind State)
 {
     return { State, 0 };
 }
@@ -80,7 +80,7 @@ TEST(EnlargedCopy, TheOriginalChangesWhatFollows)
 TEST(EnlargedCopy, NoScaleSaysWhy)
 {
     using enum TCopyProblem;
-    using TState = TFieldReading::TState;
+    using TState = TReadKind;
     constexpr double Inf = std::numeric_limits<double>::infinity();
     enum TStep { Original, Percent, CopyScale };
     const struct
@@ -91,21 +91,23 @@ TEST(EnlargedCopy, NoScaleSaysWhy)
         TFieldReading Reading;
         TCopyProblem Problem;
     } Rows[] = {
-        { "original missing", 15000, Original, Not(TState::Missing), OriginalMissing },
+        { "original missing", 15000, Original, Not(TState::Empty), OriginalMissing },
         { "original not read", 15000, Original, Not(TState::NotRead), OriginalNotRead },
-        { "original beyond doubles", 15000, Original, Not(TState::OutOfRange), OriginalOutOfRange },
+        { "original beyond doubles", 15000, Original, Not(TState::BeyondRange),
+          OriginalOutOfRange },
         { "original infinite", 15000, Original, Number(Inf), OriginalOutOfRange },
         { "original 0", 15000, Original, Number(0), OriginalNotPositive },
         { "original negative", 15000, Original, Number(-15000), OriginalNotPositive },
         { "the window's scale 0", 0, Percent, Number(150), OriginalNotPositive },
-        { "percentage missing", 15000, Percent, Not(TState::Missing), PercentMissing },
+        { "percentage missing", 15000, Percent, Not(TState::Empty), PercentMissing },
         { "percentage not read", 15000, Percent, Not(TState::NotRead), PercentNotRead },
-        { "percentage beyond doubles", 15000, Percent, Not(TState::OutOfRange), PercentOutOfRange },
+        { "percentage beyond doubles", 15000, Percent, Not(TState::BeyondRange),
+          PercentOutOfRange },
         { "percentage 0", 15000, Percent, Number(0), PercentNotPositive },
         { "percentage negative", 15000, Percent, Number(-150), PercentNotPositive },
-        { "copy missing", 15000, CopyScale, Not(TState::Missing), CopyMissing },
+        { "copy missing", 15000, CopyScale, Not(TState::Empty), CopyMissing },
         { "copy not read", 15000, CopyScale, Not(TState::NotRead), CopyNotRead },
-        { "copy beyond doubles", 15000, CopyScale, Not(TState::OutOfRange), CopyOutOfRange },
+        { "copy beyond doubles", 15000, CopyScale, Not(TState::BeyondRange), CopyOutOfRange },
         { "copy 0", 15000, CopyScale, Number(0), CopyNotPositive },
         { "copy negative", 15000, CopyScale, Number(-1), CopyNotPositive },
         { "copy's scale beyond doubles", 1e308, Percent, Number(1e-300), OutOfRange },
@@ -130,7 +132,7 @@ TEST(EnlargedCopy, TheFieldThatFollowsGivesNoReason)
 {
     // An empty copy's scale is the result to come while the percentage is given.
     TEnlargedCopy Copy(15000, 150);
-    Copy.SetCopyScale(Not(TFieldReading::TState::Missing));
+    Copy.SetCopyScale(Not(TReadKind::Empty));
     EXPECT_EQ(Copy.Problem(), TCopyProblem::CopyMissing);
     Copy.SetPercent(Number(200));
     EXPECT_EQ(Copy.Problem(), TCopyProblem::None);

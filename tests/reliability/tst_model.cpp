@@ -6,16 +6,22 @@
 // MITTAKAAVA_MODEL_SEED picks the sequences (a fixed one by default), MITTAKAAVA_MODEL_STEPS
 // their total length. A divergence is shrunk to a short sequence and printed as a row for the
 // recalculation table (tests/app/tst_recalc.cpp).
+#include "AreaRules.h"
 #include "DoubleSt.h"
+#include "FindScale.h"
 #include "FloatMath.h"
 #include "FormDriver.h"
 #include "Language.h"
+#include "NumberField.h"
 #include "ScaleWords.h"
+#include "Sheets.h"
 #include "Shrink.h"
 #include "WindowRules.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTimer>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -44,6 +50,8 @@ public:
     // Sep is the decimal separator in force when the step is taken.
     QString Next(char Sep)
     {
+        if (Chance(4))
+            return QStringLiteral("area:") + AreaStep(Sep);
         const int Roll = Pick(0, 99);
         if (Roll < 34)
             return QStringLiteral("%1=%2").arg(FieldSteps[Pick(0, 2)], FieldText(Sep));
@@ -67,6 +75,37 @@ public:
     }
 
 private:
+    // A step in the window of areas and sheets (AreaStep in FormDriver.h).
+    QString AreaStep(char Sep)
+    {
+        static const char *const Fields[] = { "amap", "anature", "margin" };
+        static const char *const Sides[] = { "aunit", "anatureunit" };
+        const int Roll = Pick(0, 99);
+        if (Roll < 40)
+            return QStringLiteral("%1=%2").arg(Fields[Pick(0, 2)], FieldText(Sep));
+        if (Roll < 50)
+            return QStringLiteral("%1<%2").arg(Fields[Pick(0, 2)], FieldText(Sep));
+        if (Roll < 65) {
+            static const char *const Typed[] = { "cm2", "m2",  "km2",   "ha", "a",   "sq ft",
+                                                 "ac",  "MM2", "sq mi", "x",  "in2", "" };
+            return QStringLiteral("%1~%2").arg(Sides[Pick(0, 1)],
+                                               QLatin1String(Typed[Pick(0, std::size(Typed) - 1)]));
+        }
+        if (Roll < 78) {
+            static const char *const Names[] = { "mm²", "cm²", "dm²", "m²",  "a",  "ha",
+                                                 "km²", "in²", "ft²", "yd²", "ac", "mi²" };
+            return QStringLiteral("%1=%2").arg(
+                    Sides[Pick(0, 1)], QString::fromUtf8(Names[Pick(0, std::size(Names) - 1)]));
+        }
+        if (Roll < 90) {
+            static const char *const Papers[] = { "A5", "A4",     "A3",    "A2",     "A1",
+                                                  "A0", "Letter", "Legal", "Tabloid" };
+            return QStringLiteral("paper=%1")
+                    .arg(QLatin1String(Papers[Pick(0, std::size(Papers) - 1)]));
+        }
+        return QStringLiteral("landscape");
+    }
+
     // Numbers of every size a person meets or mistypes, and texts that are not numbers.
     QString FieldText(char Sep)
     {
@@ -94,6 +133,8 @@ private:
                 "1 cm vastaa 200 metria",
                 "1 mm = 200 m",
                 "1 cm = 2,5 km",
+                "1 inch = 1.500 miles",
+                "1 cm = 0,250 km",
                 "1:0",
                 "25 00",
                 "1:",
@@ -155,11 +196,66 @@ private:
 // Feeds one step to the model as the toolkit reports it to the window: typing is one change
 // per key, the first replacing the selected whole text; a paste is one change; clearing an
 // empty text is none.
-void ToModel(TWindowRules &Model, const QString &Step)
+void AreaToModel(TAreaRules &Areas, const QString &Step);
+
+// The find-scale dialog's line for what its rule found, in the window's words.
+// NoUnit names the text that names nothing: the map unit's, else the nature unit's.
+QString DialogLine(const TFoundScale &Found, const std::string &Unnamed)
 {
+    using enum TFindProblem;
+    switch (Found.Problem) {
+    case None:
+        return QString::fromStdString(
+                ScaleLine(Found.Scale, NumberLanguage(InstalledLanguage()), DecimalSeparator()));
+    case NoUnit: {
+        const QString Text = QString::fromStdString(Unnamed).trimmed();
+        return Text.isEmpty() ? QStringLiteral("Tuntematon yksikkö")
+                              : QStringLiteral("Tuntematon yksikkö: %1").arg(Text);
+    }
+    case MapZero:
+        return QStringLiteral("Matka kartalla on 0");
+    case NatureZero:
+        return QStringLiteral("Matka luonnossa on 0");
+    case OppositeSigns:
+        return QStringLiteral("Matkojen etumerkit eroavat");
+    case OutOfRange:
+        return QStringLiteral("Mittakaava on lukualueen ulkopuolella");
+    case MapMissing:
+        return QStringLiteral("Matka kartalla puuttuu");
+    case NatureMissing:
+        return QStringLiteral("Matka luonnossa puuttuu");
+    case MapNotRead:
+        return QStringLiteral("Matka kartalla ei ole luku");
+    case NatureNotRead:
+        return QStringLiteral("Matka luonnossa ei ole luku");
+    case MapOutOfRange:
+        return QStringLiteral("Matka kartalla on lukualueen ulkopuolella");
+    case NatureOutOfRange:
+        return QStringLiteral("Matka luonnossa on lukualueen ulkopuolella");
+    }
+    return {};
+}
+
+// A distance field's mark in the dialog, from how its text read.
+QString DistanceMark(const TFieldReading &Read)
+{
+    if (Read.Kind == TReadKind::NotRead || Read.Kind == TReadKind::BeyondRange)
+        return QStringLiteral("Ei luettavissa; käytössä %1")
+                .arg(QString::fromStdString(DoubleToStr(Read.Value)));
+    return {};
+}
+
+// Feeds Step to the model; for a "findscale=" step, what the dialog is to show before Enter.
+std::optional<TDialogShown> ToModel(TWindowRules &Model, const QString &Step)
+{
+    if (Step.startsWith(QLatin1String("area:"))) {
+        if (TAreaRules *Areas = Model.Areas())
+            AreaToModel(*Areas, Step.mid(5));
+        return std::nullopt;
+    }
     TStepParts Parts;
     if (!SplitStep(Step, Parts))
-        return;
+        return std::nullopt;
     const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
     const QString &What = Parts.What;
     const std::string Arg = Parts.Arg.toStdString();
@@ -186,7 +282,7 @@ void ToModel(TWindowRules &Model, const QString &Step)
         } else {
             Keys(Model.Field(Field).Text, Edit);
         }
-        return;
+        return std::nullopt;
     }
     for (int S = 0; S < 2; ++S) {
         if (What != QLatin1String(UnitSteps[S]))
@@ -202,7 +298,7 @@ void ToModel(TWindowRules &Model, const QString &Step)
                     break;
                 }
         }
-        return;
+        return std::nullopt;
     }
     if (What == u"preset") {
         for (std::size_t I = 0; I < std::size(Presets); ++I)
@@ -216,29 +312,81 @@ void ToModel(TWindowRules &Model, const QString &Step)
         // unit texts; a typed text is read key by key, each key keeping the value where the
         // text is not a number.
         const auto Typed = [](const QString &Text, double Start) {
-            // Prefilled: the window's value, written as text and read back.
-            std::string S = DoubleToStr(Start);
-            double Value = Start;
-            if (!Text.isEmpty()) {
-                S = Text.toStdString();
-                for (std::size_t N = 1; N <= S.size(); ++N)
-                    Value = StrToDouble(S.substr(0, N), Value);
-            }
-            bool Read = false;
-            try {
-                Read = !std::isnan(StrToDouble(S, std::nan("")));
-            } catch (const EMathError &) {
-            }
-            return TWindowRules::TDialogDistance{ Value, Read };
+            // Prefilled: the window's value, written as text (and read back), held exactly.
+            if (Text.isEmpty())
+                return TFieldReading{
+                    ReadFieldText(DoubleToStr(Start), Start, DecimalSeparator()).Kind, Start
+                };
+            const std::string S = Text.toStdString();
+            TFieldReading Read{ TReadKind::Read, Start };
+            for (std::size_t N = 1; N <= S.size(); ++N)
+                Read = ReadFieldText(S.substr(0, N), Read.Value, DecimalSeparator());
+            return Read;
         };
-        Model.FindScale(Typed(P.at(0), Map.Value),
-                        P.at(1).isEmpty() ? Model.Unit(TWindowRules::MapUnit).Text
-                                          : P.at(1).toStdString(),
-                        Typed(P.at(2), Nature.Value),
-                        P.at(3).isEmpty() ? Model.Unit(TWindowRules::NatureUnit).Text
-                                          : P.at(3).toStdString());
+        const TFieldReading MapRead = Typed(P.at(0), Map.Value);
+        const TFieldReading NatureRead = Typed(P.at(2), Nature.Value);
+        const std::string MapUnitText =
+                P.at(1).isEmpty() ? Model.Unit(TWindowRules::MapUnit).Text : P.at(1).toStdString();
+        const std::string NatureUnitText = P.at(3).isEmpty()
+                ? Model.Unit(TWindowRules::NatureUnit).Text
+                : P.at(3).toStdString();
+        const TFoundScale Found = Model.FindScale(MapRead, MapUnitText, NatureRead, NatureUnitText);
+        const std::string &Unnamed = Model.UnitFor(MapUnitText) < 0 ? MapUnitText : NatureUnitText;
+        return TDialogShown{ DialogLine(Found, Unnamed), Found.Problem == TFindProblem::None,
+                             DistanceMark(MapRead), DistanceMark(NatureRead) };
     } else if (What == u"separator") {
         Model.SeparatorChanged(Arg == "," ? ',' : '.');
+    }
+    return std::nullopt;
+}
+
+// A step in the window of areas and sheets, as the toolkit reports it (as ToModel).
+void AreaToModel(TAreaRules &Areas, const QString &Step)
+{
+    if (Step == QLatin1String("landscape")) {
+        Areas.ToggleLandscape();
+        return;
+    }
+    TStepParts Parts;
+    if (!SplitStep(Step, Parts))
+        return;
+    const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
+    const std::string Arg = Parts.Arg.toStdString();
+    const auto Keys = [&](const std::string &Before, const std::function<void(std::string)> &To) {
+        if (Pasted) {
+            if (!(Arg.empty() && Before.empty()))
+                To(Arg);
+            return;
+        }
+        if (Arg.empty()) {
+            if (!Before.empty())
+                To({});
+            return;
+        }
+        for (std::size_t N = 1; N <= Arg.size(); ++N)
+            To(Arg.substr(0, N));
+    };
+    if (Parts.What == u"amap")
+        Keys(Areas.MapArea().Text, [&](const std::string &T) { Areas.EditMapArea(T); });
+    else if (Parts.What == u"anature")
+        Keys(Areas.NatureArea().Text, [&](const std::string &T) { Areas.EditNatureArea(T); });
+    else if (Parts.What == u"margin")
+        Keys(Areas.Margin().Text, [&](const std::string &T) { Areas.EditMargin(T); });
+    else if (Parts.What == u"aunit" || Parts.What == u"anatureunit") {
+        const auto Side = Parts.What == u"aunit" ? TAreaRules::MapUnit : TAreaRules::NatureUnit;
+        if (Typed) {
+            Keys(Areas.Unit(Side).Text, [&](const std::string &T) { Areas.EditUnit(Side, T); });
+        } else {
+            const auto &Units = Areas.Table().Units();
+            for (std::size_t I = 0; I < Units.size(); ++I)
+                if (Units[I].Name == Arg)
+                    Areas.PickUnit(Side, int(I));
+        }
+    } else if (Parts.What == u"paper") {
+        const auto &Papers = PaperSizes();
+        for (std::size_t I = 0; I < Papers.size(); ++I)
+            if (Papers[I].Name == Arg)
+                Areas.PickPaper(int(I));
     }
 }
 
@@ -251,6 +399,10 @@ public:
         Active = ShowActive(*Form);
         Fields = { Form->EditMittak, Form->EditKartalla, Form->EditLuonnossa };
         Units = { Form->CBKartallaYks, Form->CBLuonnossaYks };
+        // The window of areas and sheets is open beside it throughout.
+        Form->Pintaalajaarkki1->trigger();
+        Model.OpenAreas();
+        Areas = Form->findChild<QWidget *>(QStringLiteral("FormAlaArkki"));
     }
 
     bool Active = false;
@@ -260,10 +412,25 @@ public:
     {
         if (!ApplyStep(*Form, Step))
             return QStringLiteral("the step could not be taken");
-        ToModel(Model, Step);
+        const std::optional<TDialogShown> Dialog = ToModel(Model, Step);
+        QString DialogDifference;
+        if (Dialog) {
+            const TDialogShown &Shown = LastDialogShown();
+            const QStringList Seen{ Shown.Line, Shown.Ok ? "OK" : "no OK", Shown.MapMark,
+                                    Shown.NatureMark };
+            const QStringList Wanted{ Dialog->Line, Dialog->Ok ? "OK" : "no OK", Dialog->MapMark,
+                                      Dialog->NatureMark };
+            if (Seen != Wanted)
+                DialogDifference = QStringLiteral("the dialog showed [%1], the rules say [%2]")
+                                           .arg(Seen.join(u'|'), Wanted.join(u'|'));
+        }
         while (QWidget *Popup = QApplication::activePopupWidget())
             Popup->close();
-        return Compare();
+        std::optional<QString> Difference = Compare();
+        if (!DialogDifference.isEmpty())
+            Difference = Difference ? DialogDifference + QStringLiteral("; ") + *Difference
+                                    : DialogDifference;
+        return Difference;
     }
 
 private:
@@ -276,12 +443,11 @@ private:
             const TWindowRules::TFieldState &Expected = Model.Field(TWindowRules::TField(F));
             const QString Text = Fields[F]->text();
             const double Value = Fields[F]->Value();
-            const QString Mark = Fields[F]->MarkText();
-            const QString ExpectedMark = Expected.NotComputed ? QStringLiteral("Ei laskettu")
-                    : !Expected.TextRead && !Text.trimmed().isEmpty()
-                    ? QStringLiteral("Ei luettavissa; käytössä %1")
-                              .arg(QString::fromStdString(DoubleToStr(Expected.Value)))
-                    : QString();
+            // The icon as shown: its visibility and tooltip, and the description that says it.
+            const QString Mark = ShownMark(Fields[F]);
+            const QString ExpectedMark =
+                    TPair::ExpectedMark(Expected.NotComputed, Expected.TextRead, Expected.Blank,
+                                        Expected.Value, Expected.TwoWays);
             if (Mark != ExpectedMark)
                 Differences << QStringLiteral("%1 is marked \"%2\", the rules say \"%3\"")
                                        .arg(FieldSteps[F], Mark, ExpectedMark);
@@ -317,6 +483,8 @@ private:
         if (Words != ExpectedWords)
             Differences << QStringLiteral("the words say \"%1\", the rules \"%2\"")
                                    .arg(Words, ExpectedWords);
+        CompareAreas(Differences);
+        CheckProperties(Differences);
         QStringList ExpectedErrors;
         for (const std::string &Message : Model.TakeErrors())
             ExpectedErrors << QString::fromStdString(Message);
@@ -327,6 +495,158 @@ private:
         if (Differences.isEmpty())
             return std::nullopt;
         return Differences.join(QStringLiteral("; "));
+    }
+
+    // The model's mark of a field, in the words the window shows.
+    static QString ExpectedMark(bool NotComputed, bool TextRead, bool Blank, double Value,
+                                const std::optional<TTwoReadings> &TwoWays = {})
+    {
+        const auto Written = [](double V) { return QString::fromStdString(DoubleToStr(V)); };
+        if (NotComputed)
+            return QStringLiteral("Ei laskettu");
+        if (!TextRead && TwoWays)
+            return QStringLiteral("Ei luettavissa: %1 voi olla %2 tai %3; käytössä %4")
+                    .arg(QString::fromStdString(TwoWays->Number), Written(TwoWays->AsDecimals),
+                         Written(TwoWays->AsGroups), Written(Value));
+        if (!TextRead && !Blank)
+            return QStringLiteral("Ei luettavissa; käytössä %1")
+                    .arg(QString::fromStdString(DoubleToStr(Value)));
+        return {};
+    }
+
+    void CompareAreas(QStringList &Differences) const
+    {
+        const TAreaRules *Rules = Model.Areas();
+        if (!Rules || !Areas) {
+            Differences << QStringLiteral("the window of areas and sheets is not open");
+            return;
+        }
+        const std::pair<const char *, const TAreaRules::TField *> Fields[] = {
+            { "EditAlaKartalla", &Rules->MapArea() },
+            { "EditAlaLuonnossa", &Rules->NatureArea() },
+            { "EditReunus", &Rules->Margin() },
+        };
+        for (const auto &[Name, Expected] : Fields) {
+            const auto *Field = Control<TEditDouble>(*Areas, Name);
+            const QString Mark = ShownMark(Field);
+            const QString Wanted = ExpectedMark(Expected->NotComputed, Expected->TextRead,
+                                                Expected->Blank, Expected->Value);
+            if (Mark != Wanted)
+                Differences << QStringLiteral("%1 is marked \"%2\", the rules say \"%3\"")
+                                       .arg(QLatin1String(Name), Mark, Wanted);
+            if (Field->text().toStdString() != Expected->Text
+                || std::bit_cast<std::uint64_t>(Field->Value())
+                        != std::bit_cast<std::uint64_t>(Expected->Value))
+                Differences << QStringLiteral("%1 shows \"%2\" holding %3, the rules say \"%4\" "
+                                              "holding %5")
+                                       .arg(QLatin1String(Name), Field->text())
+                                       .arg(Field->Value(), 0, 'g', 17)
+                                       .arg(QString::fromStdString(Expected->Text))
+                                       .arg(Expected->Value, 0, 'g', 17);
+            if (!Agree(Field->text().toStdString(), Field->Value()))
+                Differences << QStringLiteral("%1 shows \"%2\" but holds %3")
+                                       .arg(QLatin1String(Name), Field->text())
+                                       .arg(Field->Value(), 0, 'g', 17);
+        }
+        const std::pair<const char *, TAreaRules::TSide> Sides[] = {
+            { "CBAlaKartallaYks", TAreaRules::MapUnit },
+            { "CBAlaLuonnossaYks", TAreaRules::NatureUnit },
+        };
+        for (const auto &[Name, Side] : Sides) {
+            const auto *Combo = Control<TUnitComboBox>(*Areas, Name);
+            const int Index = Combo->SelectedUnit() ? Combo->currentIndex() : -1;
+            if (Combo->currentText().toStdString() != Rules->Unit(Side).Text
+                || Index != Rules->Unit(Side).Index)
+                Differences << QStringLiteral("%1 shows \"%2\" with item %3, the rules say "
+                                              "\"%4\" with item %5")
+                                       .arg(QLatin1String(Name), Combo->currentText())
+                                       .arg(Index)
+                                       .arg(QString::fromStdString(Rules->Unit(Side).Text))
+                                       .arg(Rules->Unit(Side).Index);
+        }
+        const QStringList Shown{
+            Control<QLabel>(*Areas, "LabelMittakaava")->text(),
+            Control<QLabel>(*Areas, "LabelSanoin")->text(),
+            Control<QComboBox>(*Areas, "CBArkki")->currentText(),
+            Control<QCheckBox>(*Areas, "CheckVaaka")->isChecked() ? "landscape" : "portrait",
+            Control<QLineEdit>(*Areas, "EditLeveys")->text(),
+            Control<QLineEdit>(*Areas, "EditKorkeus")->text(),
+            Control<QLineEdit>(*Areas, "EditArkkiAla")->text(),
+            Control<QLabel>(*Areas, "LabelArkkiTila")->text(),
+        };
+        const std::vector<std::string> Sheet = Rules->Sheet();
+        const std::string_view Paper = PaperSizes().at(std::size_t(Rules->Paper())).Name;
+        QStringList Expected{
+            QString::fromStdString(Rules->ScaleLine(NumberLanguage(InstalledLanguage()))),
+            QString::fromStdString(Rules->Words()),
+            QString::fromLatin1(Paper.data(), qsizetype(Paper.size())),
+            Rules->Landscape() ? "landscape" : "portrait",
+        };
+        for (const std::string &Line : Sheet)
+            Expected << QString::fromStdString(Line);
+        if (Shown != Expected)
+            Differences << QStringLiteral("the window of areas and sheets shows [%1], the rules "
+                                          "say [%2]")
+                                   .arg(Shown.join(u'|'), Expected.join(u'|'));
+    }
+
+    // Properties that restate no rule: wherever every field shows a number unmarked and both
+    // units are named,
+    // nature agrees with map times the scale (the area with its square) in the units' ratio:
+    // to 15 digits, or, in the main window, within the threshold that holds back a result
+    // that changed less (what it holds back may drift that far, never further).
+    void CheckProperties(QStringList &Differences) const
+    {
+        const auto Close = [](long double Shown, long double Computed, long double Within) {
+            if (!std::isfinite(Shown) || !std::isfinite(Computed))
+                return true; // an infinite value is marked where it reaches a field
+            const long double Tiny = 1e-290L; // below it, subnormal results lose digits
+            if (std::fabs(Shown) < Tiny && std::fabs(Computed) < Tiny)
+                return true;
+            return std::fabs(Shown - Computed) <= Within * std::fabs(Computed)
+                    || DoubleToStr(double(Shown)) == DoubleToStr(double(Computed));
+        };
+        // A field that shows a number: no mark, and not empty (an emptied field shows none,
+        // and keeps the value it had).
+        const auto Unmarked = [](const QLineEdit *Field) {
+            return ShownMark(Field).isEmpty() && !Field->text().trimmed().isEmpty();
+        };
+
+        const TOneUnit *MapUnit = Units[0]->SelectedUnit();
+        const TOneUnit *NatureUnit = Units[1]->SelectedUnit();
+        if (MapUnit && NatureUnit && std::all_of(Fields.begin(), Fields.end(), Unmarked)) {
+            const long double Ratio = (long double)MapUnit->Factor / NatureUnit->Factor;
+            const long double Scale = Fields[0]->Value();
+            const long double Map = Fields[1]->Value(), Nature = Fields[2]->Value();
+            // Either way round: the field the user typed is exact, the other computed.
+            if (!Close(Nature, Map * Ratio * Scale, 1.0000001e-5L)
+                && !(Scale != 0 && Close(Map, Nature / (Ratio * Scale), 1.0000001e-5L)))
+                Differences << QStringLiteral("the window holds %1 on the map and %2 in nature "
+                                              "at 1:%3, which do not agree")
+                                       .arg(double(Map), 0, 'g', 17)
+                                       .arg(double(Nature), 0, 'g', 17)
+                                       .arg(double(Scale), 0, 'g', 17);
+        }
+
+        if (!Areas)
+            return;
+        const auto *MapArea = Control<TEditDouble>(*Areas, "EditAlaKartalla");
+        const auto *NatureArea = Control<TEditDouble>(*Areas, "EditAlaLuonnossa");
+        const TOneUnit *From = Control<TUnitComboBox>(*Areas, "CBAlaKartallaYks")->SelectedUnit();
+        const TOneUnit *To = Control<TUnitComboBox>(*Areas, "CBAlaLuonnossaYks")->SelectedUnit();
+        const long double Scale = Fields[0]->Value();
+        const bool Measured = Control<QLabel>(*Areas, "LabelMittakaava")->text().startsWith(u"1:");
+        if (From && To && Measured && Unmarked(MapArea) && Unmarked(NatureArea)) {
+            const long double Ratio = (long double)From->Factor / To->Factor;
+            const long double Map = MapArea->Value(), Nature = NatureArea->Value();
+            if (!Close(Nature, Map * Ratio * Scale * Scale, 5e-15L)
+                && !Close(Map, Nature / (Ratio * Scale * Scale), 5e-15L))
+                Differences << QStringLiteral("the window of areas holds %1 on the map and %2 in "
+                                              "nature at 1:%3, which do not agree")
+                                       .arg(double(Map), 0, 'g', 17)
+                                       .arg(double(Nature), 0, 'g', 17)
+                                       .arg(double(Scale), 0, 'g', 17);
+        }
     }
 
     // A text that reads as a number stands for the value held, to the 15 digits it is written
@@ -362,6 +682,7 @@ private:
     TWindowRules Model;
     std::array<TEditDouble *, 3> Fields{};
     std::array<TUnitComboBox *, 2> Units{};
+    QWidget *Areas = nullptr;
 };
 
 // Replays Steps on a fresh window and model; the index of the first divergence and what it

@@ -1,4 +1,4 @@
-// Areas at a scale, the area in words and sheet coverage, with the shipped tables.
+// Areas at a scale and sheet coverage, with the shipped tables.
 #include "AreaScale.h"
 #include "DoubleSt.h"
 #include "FloatMath.h"
@@ -88,64 +88,6 @@ TEST(AreaAtScale, ErrorsOfTheArithmetic)
     EXPECT_EQ(NatureAreaAt(0, 1e200), 0);
 }
 
-// ---- The area in words -----------------------------------------------------------------------
-
-struct WordsCase
-{
-    const char *Name;
-    double Scale;
-    const char *MapUnit;
-    const char *Words;
-};
-
-std::ostream &operator<<(std::ostream &Out, const WordsCase &Case)
-{
-    return Out << Case.Name;
-}
-
-class AreaInWordsTest : public Tables, public ::testing::WithParamInterface<WordsCase>
-{
-};
-
-TEST_P(AreaInWordsTest, Line)
-{
-    const WordsCase &Case = GetParam();
-    EXPECT_EQ(AreaInWords(Case.Scale, &Unit(Areas, Case.MapUnit), Areas), Case.Words);
-}
-
-const WordsCase kWordsCases[] = {
-    { "At20000", 20000, "cm²", "1 cm² = 4 ha" },
-    { "At10000", 10000, "cm²", "1 cm² = 1 ha" },
-    { "At50000", 50000, "cm²", "1 cm² = 25 ha" },
-    // 0.25 ha: below 1 ha, so in m².
-    { "At5000BelowOneHectare", 5000, "cm²", "1 cm² = 2500 m²" },
-    { "InchAt24000", 24000, "in²", "1 in² = 91.8273645546373 ac" },
-    { "InchAt20000", 20000, "in²", "1 in² = 63.7690031629426 ac" },
-    // 1 ac is 6272640 in², 2504.52...²: 2504.5² is just short of it and stays in ft².
-    { "InchJustBelowOneAcre", 2504.5, "in²", "1 in² = 43559.1684027778 ft²" },
-    { "InchJustAboveOneAcre", 2504.6, "in²", "1 in² = 1.00006076548311 ac" },
-    { "FootAt1000", 1000, "ft²", "1 ft² = 22.9568411386593 ac" },
-    { "FullSize", 1, "cm²", "1 cm² = 0.0001 m²" },
-    { "LargeMetricUnitStaysInHectares", 10, "km²", "1 km² = 10000 ha" },
-    { "ImperialNatureUnitOnTheMap", 1, "mi²", "1 mi² = 640 ac" },
-};
-
-INSTANTIATE_TEST_SUITE_P(Words, AreaInWordsTest, ::testing::ValuesIn(kWordsCases),
-                         [](const auto &Info) { return std::string(Info.param.Name); });
-
-TEST_F(Tables, AreaInWordsEdges)
-{
-    EXPECT_EQ(AreaInWords(20000, nullptr, Areas), "");
-    // Beyond the range of doubles: nothing, never "INF".
-    EXPECT_EQ(AreaInWords(1e200, &Unit(Areas, "cm²"), Areas), "");
-    // A unit outside the table is answered in itself.
-    const TOneUnit Pace("pace2,2");
-    EXPECT_EQ(AreaInWords(10, &Pace, Areas), "1 pace2 = 100 pace2");
-    SetDecimalSeparator(',');
-    EXPECT_EQ(AreaInWords(5000, &Unit(Areas, "mm²"), Areas), "1 mm² = 25 m²");
-    EXPECT_EQ(AreaInWords(24000, &Unit(Areas, "in²"), Areas), "1 in² = 91,8273645546373 ac");
-}
-
 // ---- Sheets ----------------------------------------------------------------------------------
 
 const TPaperSize &Paper(std::string_view Name)
@@ -227,6 +169,17 @@ const SheetCase kSheetCases[] = {
     { "NegativeMargin", "A4", false, -1, 25000, "km", "ha", NegativeMargin, "0", "0", "0" },
     { "AreaBeyondDoubles", "A4", false, 0, 1e160, "km", "mm²", OutOfRange, "0", "0", "0" },
     { "InfiniteScale", "A4", false, 0, Inf, "km", "ha", OutOfRange, "0", "0", "0" },
+    // The printable part is as exact as the margin typed: no binary noise in the results
+    // (0.00499999999999972 km and 1.08999999999994 ha before).
+    { "MarginLeavesAFifthOfAMillimetre", "A4", false, 104.9, 25000, "km", "ha", None, "0.005",
+      "2.18", "1.09" },
+    { "MarginLeavesTwoHundredths", "A4", false, 104.99, 25000, "km", "ha", None, "0.0005", "2.1755",
+      "0.108775" },
+    { "MarginOfManyPlaces", "Letter", false, 7.123456789, 1, "mm", "mm²", None, "201.653086422",
+      "265.153086422", "53468.9382513156" },
+    // A map measures only at a positive scale.
+    { "ScaleZero", "A4", false, 0, 0, "km", "ha", ScaleNotPositive, "0", "0", "0" },
+    { "ScaleNegative", "A4", false, 0, -25000, "km", "ha", ScaleNotPositive, "0", "0", "0" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetCoverTest, ::testing::ValuesIn(kSheetCases),

@@ -5,8 +5,11 @@
 #include "FormControls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -41,7 +44,21 @@ inline void Paste(QLineEdit *Field, const QString &Text)
     return true;
 }
 
+// A field's warning icon as a person meets it: the tooltip of the action named "Mark" on the
+// line edit while it is visible, else nothing. Its accessible description must begin with
+// the same words, so that a screen reader says what the icon shows; a field whose
+// description disagrees reads as "description says ...".
+inline QString ShownMark(const QLineEdit *Field)
+{
+    const auto *Mark = Field->findChild<QAction *>(QStringLiteral("Mark"));
+    const QString Shown = Mark && Mark->isVisible() ? Mark->toolTip() : QString();
+    if (!Shown.isEmpty() && !Field->accessibleDescription().startsWith(Shown))
+        return QStringLiteral("description says \"%1\"").arg(Field->accessibleDescription());
+    return Shown;
+}
+
 [[nodiscard]] inline bool FindScaleStep(QWidget &Root, const QString &Arg);
+[[nodiscard]] inline bool AreaStep(QWidget &Window, const QString &Step);
 
 // A step of ApplyStep in its parts: what it acts on, its mark ("=", "~" or "<": the first in
 // the step, so that the text after it may hold any of them, "scale=4 cm = 1 km") and its text.
@@ -73,12 +90,19 @@ struct TStepParts
 //   "findscale=4|cm|1|km"             in the find-scale dialog type the map distance, its unit,
 //                                     the nature distance and its unit (an empty part is left
 //                                     as prefilled), then Enter, and Esc if it stays open
+//   "area:amap=2", "area:anature<8"   in the window of areas and sheets (opened before):
+//                                     AreaStep's steps
 //   "separator=,"                     the user's decimal separator becomes "," (fi_FI.UTF-8,
-//                                     found through LOCPATH) or "." (C.UTF-8)
+//                                     found through LOCPATH) or "." (C.UTF-8); the window and
+//                                     its tool windows hear of it
 // False for a step it cannot take: an unknown step or menu item, or a unit not in the list.
 // Callers check it (QVERIFY2).
 [[nodiscard]] inline bool ApplyStep(QWidget &Root, const QString &Step)
 {
+    if (Step.startsWith(QLatin1String("area:"))) {
+        auto *Areas = Root.findChild<QWidget *>(QStringLiteral("FormAlaArkki"));
+        return Areas && AreaStep(*Areas, Step.mid(5));
+    }
     TStepParts Parts;
     if (!SplitStep(Step, Parts))
         return false;
@@ -90,8 +114,12 @@ struct TStepParts
         if (Arg != u"," && Arg != u".")
             return false;
         qputenv("LC_ALL", Arg == u"," ? "fi_FI.UTF-8" : "C.UTF-8");
+        // Every window hears of it, the window first, then its tool windows.
         QEvent Change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(&Root, &Change);
+        for (QWidget *Window : QApplication::topLevelWidgets())
+            if (Window != &Root && Window->parentWidget() == &Root)
+                QCoreApplication::sendEvent(Window, &Change);
         return true;
     }
     if (!Typed && !Pasted && What == "preset") {
@@ -120,6 +148,62 @@ struct TStepParts
     return true;
 }
 
+// One step in the window of areas and sheets: "amap=2", "anature=8" type an area, "amap<1e30"
+// pastes one; "aunit=in²", "anatureunit=ac" pick a unit and "aunit~cm2" types one;
+// "paper=Letter" picks a size, "landscape" presses Space on the check box, "margin=10" types
+// the margin ("margin<1e309" pastes it). False for a step it cannot take.
+[[nodiscard]] inline bool AreaStep(QWidget &Window, const QString &Step)
+{
+    if (Step == QLatin1String("landscape")) {
+        QTest::keyClick(Control<QCheckBox>(Window, "CheckVaaka"), Qt::Key_Space);
+        return true;
+    }
+    TStepParts Parts;
+    if (!SplitStep(Step, Parts))
+        return false;
+    const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
+    const QString &What = Parts.What, &Arg = Parts.Arg;
+    if (What == "amap" || What == "anature" || What == "margin") {
+        auto *Field = Control<QLineEdit>(Window,
+                                         What == "amap"              ? "EditAlaKartalla"
+                                                 : What == "anature" ? "EditAlaLuonnossa"
+                                                                     : "EditReunus");
+        if (Pasted)
+            Paste(Field, Arg);
+        else
+            Type(Field, Arg);
+        return !Typed;
+    }
+    if (Pasted)
+        return false;
+    if (What == "aunit" || What == "anatureunit") {
+        auto *Combo = Control<TUnitComboBox>(
+                Window, What == "aunit" ? "CBAlaKartallaYks" : "CBAlaLuonnossaYks");
+        if (!Typed)
+            return Pick(Combo, Arg);
+        Type(Combo->lineEdit(), Arg);
+        return true;
+    }
+    if (What == "paper" && !Typed)
+        return Pick(Control<QComboBox>(Window, "CBArkki"), Arg);
+    return false;
+}
+
+// What the find-scale dialog showed at the last "findscale=" step, just before Enter: its
+// line (the scale or the reason), whether OK was enabled, and the map and nature distances'
+// warning icons (ShownMark).
+struct TDialogShown
+{
+    QString Line;
+    bool Ok = false;
+    QString MapMark, NatureMark;
+};
+inline TDialogShown &LastDialogShown()
+{
+    static TDialogShown Shown;
+    return Shown;
+}
+
 // The "findscale=" step of ApplyStep: the dialog opens modal, so its steps are taken from the
 // event loop it runs.
 [[nodiscard]] inline bool FindScaleStep(QWidget &Root, const QString &Arg)
@@ -139,6 +223,13 @@ struct TStepParts
         for (int I = 0; I < 4; ++I)
             if (!Parts.at(I).isEmpty())
                 Taken = ApplyStep(*Dialog, QLatin1String(Steps[I]) + Parts.at(I)) && Taken;
+        const auto *Buttons = Dialog->findChild<QDialogButtonBox *>();
+        LastDialogShown() = {
+            Control<QLineEdit>(*Dialog, "LabelMittakaava")->text(),
+            Buttons && Buttons->button(QDialogButtonBox::Ok)->isEnabled(),
+            ShownMark(Control<QLineEdit>(*Dialog, "EditKartalla")),
+            ShownMark(Control<QLineEdit>(*Dialog, "EditLuonnossa")),
+        };
         QTest::keyClick(Dialog->focusWidget(), Qt::Key_Return);
         // OK is disabled while the dialog finds no scale.
         if (Dialog->isVisible())

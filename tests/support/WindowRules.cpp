@@ -1,7 +1,9 @@
 #include "WindowRules.h"
 
 #include "DoubleSt.h"
+#include "FindScale.h"
 #include "FloatMath.h"
+#include "NumberField.h"
 #include "PrintedScale.h"
 #include "UnitTables.h"
 
@@ -13,8 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr long double RelativeChangeThreshold = 1e-5L;
 
 bool SameIgnoringCase(const std::string &A, const std::string &B)
 {
@@ -88,34 +88,24 @@ void TWindowRules::Preset(double Value)
         // Decided: a command leaves its number visible even where the threshold held it
         // back (the scale field cleared, the same preset again).
         Show(Scale);
+        Follow();
     });
 }
 
-bool TWindowRules::FindScale(TDialogDistance MapDistance, const std::string &MapUnitText,
-                             TDialogDistance NatureDistance, const std::string &NatureUnitText)
+TFoundScale TWindowRules::FindScale(const TFieldReading &MapDistance,
+                                    const std::string &MapUnitText,
+                                    const TFieldReading &NatureDistance,
+                                    const std::string &NatureUnitText)
 {
-    // No scale from a distance whose text is missing, not read, or beyond the range of numbers.
-    if (!MapDistance.Read || !NatureDistance.Read || !std::isfinite(MapDistance.Value)
-        || !std::isfinite(NatureDistance.Value))
-        return false;
-    const double MapValue = MapDistance.Value, NatureValue = NatureDistance.Value;
+    // The dialog's own rule: a scale, or the reason it shows instead and OK disabled.
     const int MapIndex = IndexOf(MapUnitText);
     const int NatureIndex = IndexOf(NatureUnitText);
-    if (MapIndex < 0 || NatureIndex < 0)
-        return false;
-    double Found = 0;
-    try {
-        const double MapBase = Unit(MapIndex).ToBase(MapValue);
-        const double NatureBase = Unit(NatureIndex).ToBase(NatureValue);
-        // No scale for a distance of 0 or for distances of opposite signs.
-        if (MapBase == 0 || NatureBase == 0 || std::signbit(MapBase) != std::signbit(NatureBase))
-            return false;
-        Found = ToDouble(ExtDiv(NatureBase, MapBase));
-    } catch (const EMathError &) {
-        return false;
-    }
-    if (Found == 0 || !std::isfinite(Found))
-        return false;
+    const TFoundScale Found =
+            ::FindScale(MapDistance, MapIndex < 0 ? nullptr : &Unit(MapIndex), NatureDistance,
+                        NatureIndex < 0 ? nullptr : &Unit(NatureIndex));
+    if (Found.Problem != TFindProblem::None)
+        return Found;
+    const double MapValue = MapDistance.Value;
 
     // OK: both units and the map distance first, which recalculate nothing by themselves,
     // then the scale, and the nature distance for all of it.
@@ -124,10 +114,11 @@ bool TWindowRules::FindScale(TDialogDistance MapDistance, const std::string &Map
         FUnits[NatureUnit] = { FTable.Units().at(std::size_t(NatureIndex)).Name, NatureIndex };
         Write(Map, MapValue);
         UpdateWords();
-        Write(Scale, Found);
+        Write(Scale, Found.Scale);
         CalcLuonnossa();
+        Follow();
     });
-    return true;
+    return Found;
 }
 
 void TWindowRules::SeparatorChanged(char Separator)
@@ -148,12 +139,30 @@ void TWindowRules::SeparatorChanged(char Separator)
                 != std::bit_cast<std::uint64_t>(FFields[std::size_t(F)].Value);
     };
     UpdateWords();
+    Follow();
     Notification([&] {
         if (Changed(Scale) || Changed(Map))
             CalcLuonnossa();
         else if (Changed(Nature))
             CalcKartalla();
     });
+}
+
+void TWindowRules::OpenAreas()
+{
+    // Opened at the scale and nature unit in force; once open, told them again.
+    if (!FAreas)
+        FAreas.emplace(FFields[Scale].Value, FUnits[NatureUnit].Index, FTable, FSeparator, FErrors);
+    Follow();
+}
+
+void TWindowRules::Follow()
+{
+    // What the tool window hears of: the scale in force and the nature unit. Its boxes come
+    // in their turn, and end nothing of the window's own handling.
+    if (FAreas)
+        FAreas->Follow(FFields[Scale].Value, FUnits[NatureUnit].Index, FUnits[NatureUnit].Text,
+                       FSeparator);
 }
 
 std::vector<std::string> TWindowRules::TakeErrors()
@@ -183,20 +192,20 @@ void TWindowRules::Read(TField F)
 void TWindowRules::ReadText(TField F)
 {
     TFieldState &Field = FFields[F];
+    // Only the scale field reads a text that is not a number as a printed scale.
+    const char Separator = FSeparator;
+    const TTextReader Printed = [Separator](const std::string &Text) {
+        return ReadScaleText(Text, Separator, LengthWords());
+    };
+    const TFieldReading Read =
+            ReadFieldText(Field.Text, Field.Value, FSeparator, F == Scale ? Printed : nullptr);
+    Field.Value = Read.Value;
+    Field.TextRead = Read.Kind == TReadKind::Read;
+    Field.Blank = Read.Kind == TReadKind::Empty;
+    Field.TwoWays = Read.TwoWays;
     // An overflow ends the change here: the value stays, and nothing is recalculated.
-    Field.TextRead = false;
-    const double Number = StrToDouble(Field.Text, std::nan(""), FSeparator);
-    if (!std::isnan(Number)) {
-        Field.Value = Number;
-        Field.TextRead = true;
-    } else if (F == Scale) {
-        // Only a text that is not a number is read as a printed scale.
-        if (const std::optional<double> Printed =
-                    ReadPrintedScale(Field.Text, FSeparator, LengthWords())) {
-            Field.Value = *Printed;
-            Field.TextRead = true;
-        }
-    }
+    if (Read.Kind == TReadKind::BeyondRange)
+        throw EOverflow();
 }
 
 void TWindowRules::Recalculating(TField F, const std::function<void()> &Compute)
@@ -221,6 +230,7 @@ void TWindowRules::Changed(TField F)
         // (a preset, the dialog, the 1 in place of a 0): the words follow it first, so that a
         // recalculation that fails leaves them right.
         UpdateWords();
+        Follow();
         CalcLuonnossa();
         break;
     case Map:
@@ -239,6 +249,7 @@ void TWindowRules::UnitChanged(TSide S)
 {
     if (S == MapUnit)
         UpdateWords();
+    Follow();
     CalcLuonnossa();
     // The user's command: its result is seen even where the threshold held it back.
     if (BothUnits())
@@ -252,13 +263,9 @@ void TWindowRules::Write(TField F, double V)
         return;
     // The recalculation writes the field again, even where the threshold keeps its text.
     FFields[F].NotComputed = false;
-    const double Old = FFields[F].Value;
-    if (V != 0 && Old != 0) {
-        // An infinite V gives no relative change: the invalid-operation error.
-        const long double Change = std::fabs(ExtDiv(ExtSub(V, Old), V));
-        if (Change < RelativeChangeThreshold)
-            return;
-    }
+    // An infinite V gives no relative change: the invalid-operation error.
+    if (WithinThreshold(FFields[F].Value, V))
+        return;
     WriteText(F, V);
 }
 

@@ -9,10 +9,15 @@
 // (every keystroke of a person's typing is its own change).
 #pragma once
 
+#include "AreaRules.h"
+#include "FindScale.h"
+#include "NumberField.h"
+#include "TextReading.h"
 #include "Units.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,10 @@ public:
         // Whether the last text read gave the value: a number, or in the scale field a
         // printed scale ("1:25 000"). A field says so while its text is not read.
         bool TextRead = true;
+        // The text is nothing but blanks: not read, and not marked for it.
+        bool Blank = false;
+        // Not read because a number of it reads two ways ("1.500" under the decimal comma).
+        std::optional<TTwoReadings> TwoWays = {};
         // A recalculation that should have written this field failed: it says so until its
         // text changes or the program writes it again.
         bool NotComputed = false;
@@ -54,17 +63,21 @@ public:
     // A scale from the menu or its shortcut.
     void Preset(double Scale);
     // The find-scale dialog's Enter, with the distances it holds (the window's, unless typed
-    // over), whether their texts read, and its units' texts. It applies only a scale it could
-    // find; false when OK was disabled and nothing changed.
-    struct TDialogDistance
-    {
-        double Value;
-        bool Read;
-    };
-    bool FindScale(TDialogDistance Map, const std::string &MapUnitText, TDialogDistance Nature,
-                   const std::string &NatureUnitText);
+    // over) and how their texts read, and its units' texts. It applies only a scale the
+    // dialog's rule finds (FindScale.h), and returns what the rule found: a problem when OK
+    // was disabled and nothing changed.
+    // The unit a typed text selects, as a selector decides (-1 for none).
+    int UnitFor(const std::string &Text) const { return IndexOf(Text); }
+    TFoundScale FindScale(const TFieldReading &Map, const std::string &MapUnitText,
+                          const TFieldReading &Nature, const std::string &NatureUnitText);
     // The user's decimal separator changed: texts stay as they are, only the words follow.
     void SeparatorChanged(char Separator);
+    // The window of areas and sheets is opened: from then on it follows every change of the
+    // scale and units the window tells of (Follow).
+    void OpenAreas();
+    // Its rules, once opened (null before); a person's actions in it go there directly.
+    TAreaRules *Areas() { return FAreas ? &*FAreas : nullptr; }
+    const TAreaRules *Areas() const { return FAreas ? &*FAreas : nullptr; }
 
     // ---- What the window shows ----
     const TFieldState &Field(TField F) const { return FFields[F]; }
@@ -112,6 +125,8 @@ private:
     void CalcLuonnossa();
     void CalcKartalla();
     void UpdateWords();
+    // The window tells its tool windows its scale and units.
+    void Follow();
 
     TUnits FTable;
     std::array<TFieldState, 3> FFields;
@@ -120,4 +135,5 @@ private:
     char FSeparator;
     int FTyping = -1; // the field whose user change is being handled
     std::vector<std::string> FErrors;
+    std::optional<TAreaRules> FAreas;
 };

@@ -1,0 +1,48 @@
+#include "FormPieces.h"
+
+#include "DoubleSt.h"
+#include "Followed.h"
+#include "Language.h"
+#include "UnitComboBox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+void NameUnitSelector(QComboBox *Combo, const QString &Spoken, bool UnseenLabel)
+{
+    Combo->setAccessibleName(Spoken);
+    if (QLineEdit *Edit = Combo->lineEdit())
+        Edit->setAccessibleName(Spoken);
+    if (UnseenLabel && Combo->parentWidget()) {
+        auto *Caption = new QLabel(Spoken, Combo->parentWidget());
+        Caption->setBuddy(Combo);
+        Caption->setVisible(false);
+    }
+}
+
+TUnitComboBox *NewUnitSelector(QWidget *Parent, const char *Name, const QString &Spoken)
+{
+    auto *Combo = new TUnitComboBox(Parent);
+    Combo->setObjectName(QLatin1String(Name));
+    NameUnitSelector(Combo, Spoken);
+    return Combo;
+}
+
+bool IsPlainEnter(const QKeyEvent *Event)
+{
+    return (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+            && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void SelectWholeField(QWidget *Focus)
+{
+    if (auto *Field = qobject_cast<QLineEdit *>(Focus))
+        Field->selectAll();
+}
+
+QString ScaleText(double Scale)
+{
+    return QString::fromStdString(
+            ScaleLine(Scale, NumberLanguage(InstalledLanguage()), DecimalSeparator()));
+}

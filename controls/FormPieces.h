@@ -1,0 +1,32 @@
+// Pieces every window of ours builds alike: a unit selector that screen readers name, Enter
+// selecting the whole field, and the scale shown as "1:" with grouped digits.
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QKeyEvent;
+class QWidget;
+class TUnitComboBox;
+
+// Names a unit selector for screen readers. Qt names a combo box by its value on Linux; screen
+// readers read the name of its edit, where the focus lands for them, and take its label from
+// the label whose buddy it is: with UnseenLabel, an unseen one says which value's unit it
+// holds (the main window's are in its form file).
+void NameUnitSelector(QComboBox *Combo, const QString &Spoken, bool UnseenLabel = true);
+
+// A unit selector named Name (its object name) and Spoken, as NameUnitSelector names it.
+TUnitComboBox *NewUnitSelector(QWidget *Parent, const char *Name, const QString &Spoken);
+
+// A plain Enter: Return or the keypad's Enter, without Shift, Ctrl or Alt. In our windows it
+// selects the whole text of the field the cursor is in (SelectWholeField).
+bool IsPlainEnter(const QKeyEvent *Event);
+
+// Selects the whole text of Focus when it is a line edit (a number field or a result), so
+// that typing replaces it or a copy takes it whole; a unit selector keeps its text as it is.
+void SelectWholeField(QWidget *Focus);
+
+// The scale as our windows show it (ScaleLine): "1:" and the denominator, its digits grouped
+// as the window's language prints them, with the user's decimal separator.
+//   25000, Finnish, ',' -> "1:25 000" (a no-break space);  24000, English -> "1:24,000"
+QString ScaleText(double Scale);
