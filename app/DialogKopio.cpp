@@ -4,6 +4,7 @@
 #include "DoubleSt.h"
 #include "EditDouble.h"
 #include "Followed.h"
+#include "FormPieces.h"
 #include "Language.h"
 #include "PrintedScale.h"
 #include "TextLine.h"
@@ -23,11 +24,9 @@ TDialogKopio::TDialogKopio(double Scale, QWidget *Parent) : QDialog(Parent), FCo
     setAttribute(Qt::WA_WindowPropagation);
 
     const auto NewEdit = [this](const char *Name, const QString &Spoken) {
-        auto *Edit = new TEditDouble(this);
+        auto *Edit = NewNumberField(this, Name, Spoken);
         // A number beyond the range of doubles is a reason the line gives, not an error.
         Edit->SetOverflowRaises(false);
-        Edit->setObjectName(QLatin1String(Name));
-        Edit->setAccessibleName(Spoken);
         return Edit;
     };
     EditAlkuperainen = NewEdit("EditAlkuperainen", tr("Alkuperäinen mittakaava 1:"));

@@ -85,25 +85,14 @@ void TFormAlaArkki::BuildControls()
     LabelMittakaava->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const auto NewEdit = [this](const char *Name, const QString &Spoken) {
-        auto *Edit = new TEditDouble(this);
-        Edit->setObjectName(QLatin1String(Name));
-        Edit->setAccessibleName(Spoken);
-        return Edit;
+        return NewNumberField(this, Name, Spoken);
     };
     // An unseen label says which area's unit a selector holds, as in the main window.
     const auto NewCombo = [this](const char *Name, const QString &Spoken) {
         return NewUnitSelector(this, Name, Spoken);
     };
     const auto NewResult = [this](const char *Name, const QString &Spoken) {
-        // Read-only, yet in the Tab order and selectable, so that it can be copied; a screen
-        // reader reads its number whole, as the number fields'. Framed like the fields it
-        // stands beside.
-        auto *Result = new TTextLine(this);
-        Result->setObjectName(QLatin1String(Name));
-        Result->setAccessibleName(Spoken);
-        Result->setFrame(true);
-        Result->setPalette(palette());
-        Result->setFocusPolicy(Qt::StrongFocus);
+        auto *Result = NewResultLine(this, Name, Spoken);
         // As wide as the number fields want to be, for the longest number the format writes:
         // no result is cut off however small the window is made. The margin's field is built
         // before the results.

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DoubleSt.h"
 #include "EditDouble.h"
+#include "FormPieces.h"
 #include "Language.h"
 #include "ReadingFigure.h"
 #include "TextLine.h"
@@ -102,21 +103,10 @@ void TFormKaltevuus::BuildControls()
     LabelMittakaava->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const auto NewEdit = [this](const char *Name, const QString &Spoken) {
-        auto *Edit = new TEditDouble(this);
-        Edit->setObjectName(QLatin1String(Name));
-        Edit->setAccessibleName(Spoken);
-        return Edit;
+        return NewNumberField(this, Name, Spoken);
     };
     const auto NewResult = [this](const char *Name, const QString &Spoken) {
-        // Read-only, yet in the Tab order and selectable, so that it can be copied; a screen
-        // reader reads it whole with its caption. Framed like the fields beside it.
-        auto *Result = new TTextLine(this);
-        Result->setObjectName(QLatin1String(Name));
-        Result->setAccessibleName(Spoken);
-        Result->setFrame(true);
-        Result->setPalette(palette());
-        Result->setFocusPolicy(Qt::StrongFocus);
-        return Result;
+        return NewResultLine(this, Name, Spoken);
     };
     const auto NewLabel = [this](const QString &Text, QWidget *Buddy) {
         auto *Label = new QLabel(Text, this);

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DoubleSt.h"
 #include "EditDouble.h"
+#include "FormPieces.h"
 #include "Language.h"
 #include "ScaleBarFile.h"
 #include "TextLine.h"
@@ -120,13 +121,8 @@ void TFormMittakaavajana::BuildControls()
         return Combo;
     };
     const auto NewResult = [this](const char *Name, const QString &Spoken) {
-        // Read-only, yet in the Tab order and selectable: the picture in words.
-        auto *Result = new TTextLine(this);
-        Result->setObjectName(QLatin1String(Name));
-        Result->setAccessibleName(Spoken);
-        Result->setFrame(true);
-        Result->setPalette(palette());
-        Result->setFocusPolicy(Qt::StrongFocus);
+        // The picture in words.
+        auto *Result = NewResultLine(this, Name, Spoken);
         // Wide enough for the words of a bar in feet and of the square.
         Result->setMinimumWidth(Result->fontMetrics().averageCharWidth() * 58);
         return Result;

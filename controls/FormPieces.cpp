@@ -1,8 +1,10 @@
 #include "FormPieces.h"
 
 #include "DoubleSt.h"
+#include "EditDouble.h"
 #include "Followed.h"
 #include "Language.h"
+#include "TextLine.h"
 #include "UnitComboBox.h"
 
 #include <QKeyEvent>
@@ -27,6 +29,25 @@ TUnitComboBox *NewUnitSelector(QWidget *Parent, const char *Name, const QString 
     Combo->setObjectName(QLatin1String(Name));
     NameUnitSelector(Combo, Spoken);
     return Combo;
+}
+
+TEditDouble *NewNumberField(QWidget *Parent, const char *Name, const QString &Spoken)
+{
+    auto *Edit = new TEditDouble(Parent);
+    Edit->setObjectName(QLatin1String(Name));
+    Edit->setAccessibleName(Spoken);
+    return Edit;
+}
+
+TTextLine *NewResultLine(QWidget *Parent, const char *Name, const QString &Spoken)
+{
+    auto *Result = new TTextLine(Parent);
+    Result->setObjectName(QLatin1String(Name));
+    Result->setAccessibleName(Spoken);
+    Result->setFrame(true);
+    Result->setPalette(Parent->palette());
+    Result->setFocusPolicy(Qt::StrongFocus);
+    return Result;
 }
 
 bool IsPlainEnter(const QKeyEvent *Event)

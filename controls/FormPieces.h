@@ -1,5 +1,6 @@
-// Pieces every window of ours builds alike: a unit selector that screen readers name, Enter
-// selecting the whole field, and the scale shown as "1:" with grouped digits.
+// Pieces every window of ours builds alike: a unit selector that screen readers name, number
+// fields and results, Enter selecting the whole field, and the scale shown as "1:" with grouped
+// digits.
 #pragma once
 
 #include <QString>
@@ -7,6 +8,8 @@
 class QComboBox;
 class QKeyEvent;
 class QWidget;
+class TEditDouble;
+class TTextLine;
 class TUnitComboBox;
 
 // Names a unit selector for screen readers. Qt names a combo box by its value on Linux; screen
@@ -17,6 +20,14 @@ void NameUnitSelector(QComboBox *Combo, const QString &Spoken, bool UnseenLabel 
 
 // A unit selector named Name (its object name) and Spoken, as NameUnitSelector names it.
 TUnitComboBox *NewUnitSelector(QWidget *Parent, const char *Name, const QString &Spoken);
+
+// A number field named Name (its object name) and Spoken (what screen readers call it).
+TEditDouble *NewNumberField(QWidget *Parent, const char *Name, const QString &Spoken);
+
+// A result named Name and Spoken: read-only, yet in the Tab order and selectable, so that it
+// can be copied, and read whole by a screen reader with its caption; framed like the number
+// fields it stands beside.
+TTextLine *NewResultLine(QWidget *Parent, const char *Name, const QString &Spoken);
 
 // A plain Enter: Return or the keypad's Enter, without Shift, Ctrl or Alt. In our windows it
 // selects the whole text of the field the cursor is in (SelectWholeField).

@@ -405,6 +405,11 @@ private slots:
                     Cell->tableCellInterface()->columnHeaderCells();
             QCOMPARE(Headers.size(), 1);
             QCOMPARE(Headers.first()->text(QAccessible::Name), QString::fromUtf8(Row.Heading));
+            // Qt makes the header cells anew for each call and keeps none of them: handed to
+            // its cache, they go with it.
+            for (QAccessibleInterface *Header : Headers)
+                QAccessible::deleteAccessibleInterface(
+                        QAccessible::registerAccessibleInterface(Header));
         }
         // The editor of a cell is named after its column.
         Table()->setCurrentCell(0, 1);
