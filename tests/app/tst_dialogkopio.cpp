@@ -26,8 +26,14 @@ private:
             auto *Dialog = qobject_cast<QDialog *>(&Modal);
             if (!Dialog)
                 return;
-            Opened = true;
-            Act(*Dialog);
+            // The keyboard reaches the dialog once it is the active window; the main window,
+            // given the keyboard back when the last dialog closed, may still hold it.
+            Opened = QTest::qWaitFor([Dialog] {
+                return Dialog->isActiveWindow()
+                        && Dialog->isAncestorOf(QApplication::focusWidget());
+            });
+            if (Opened)
+                Act(*Dialog);
             if (Dialog->isVisible())
                 Dialog->reject();
         });
