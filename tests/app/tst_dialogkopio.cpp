@@ -37,7 +37,11 @@ private:
             if (Dialog->isVisible())
                 Dialog->reject();
         });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        // The command from the main window, once it has the keyboard back from the last dialog.
+        Form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Form))
+            return false;
+        QTest::keyClick(&Form, Qt::Key_T, Qt::ControlModifier);
         return Opened;
     }
 
