@@ -18,30 +18,15 @@ namespace {
 
 } // namespace
 
-class TestFormAlaArkki : public QObject
+class TestFormAlaArkki : public QObject, TToolFixture<TFormAlaArkki>
 {
     Q_OBJECT
 
+public:
+    TestFormAlaArkki() : TToolFixture(Qt::Key_P) { }
+
 private:
-    TShownForm Form;
     QByteArray StartLocale;
-
-    TFormAlaArkki *Window() const { return Form->findChild<TFormAlaArkki *>(); }
-    template <typename T = QLineEdit>
-    T *In(const char *Name) const
-    {
-        return Control<T>(*Window(), Name);
-    }
-    QString Text(const char *Name) const { return In<QLineEdit>(Name)->text(); }
-    QString Line(const char *Name) const { return In<QLabel>(Name)->text(); }
-
-    // Opens the window with its command's key, as from the main window's map field.
-    [[nodiscard]] bool Open()
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-        return Window()
-                && QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); });
-    }
 
     // One step: "main:<step>" in the main window (FormDriver's steps), or one in this window
     // (AreaStep).

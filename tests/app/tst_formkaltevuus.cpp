@@ -11,30 +11,14 @@
 #include <QApplication>
 #include <QGroupBox>
 
-class TestFormKaltevuus : public QObject
+class TestFormKaltevuus : public QObject, TToolFixture<TFormKaltevuus>
 {
     Q_OBJECT
 
+public:
+    TestFormKaltevuus() : TToolFixture(Qt::Key_L) { }
+
 private:
-    TShownForm Form;
-
-    TFormKaltevuus *Window() const { return Form->findChild<TFormKaltevuus *>(); }
-    template <typename T = QLineEdit>
-    T *In(const char *Name) const
-    {
-        return Control<T>(*Window(), Name);
-    }
-    QString Text(const char *Name) const { return In<QLineEdit>(Name)->text(); }
-    QString Line(const char *Name) const { return In<QLabel>(Name)->text(); }
-
-    // Opens the window with its command's key, from where the keyboard is.
-    [[nodiscard]] bool Open()
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
-        return Window()
-                && QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); });
-    }
-
     // One step: "main:<step>" in the main window (FormDriver's steps), or a field of this
     // window typed: "spacing=", "interval=", "count=", "degrees=", "percent=".
     [[nodiscard]] bool Apply(const QString &Step)

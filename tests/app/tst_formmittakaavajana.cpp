@@ -13,29 +13,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-class TestFormMittakaavajana : public QObject
+class TestFormMittakaavajana : public QObject, TToolFixture<TFormMittakaavajana>
 {
     Q_OBJECT
 
+public:
+    TestFormMittakaavajana() : TToolFixture(Qt::Key_J) { }
+
 private:
-    TShownForm Form;
-
-    TFormMittakaavajana *Window() const { return Form->findChild<TFormMittakaavajana *>(); }
-    template <typename T = QLineEdit>
-    T *In(const char *Name) const
-    {
-        return Control<T>(*Window(), Name);
-    }
-    QString Text(const char *Name) const { return In<QLineEdit>(Name)->text(); }
-    QString Line(const char *Name) const { return In<QLabel>(Name)->text(); }
     QAction *Command() const { return Control<QAction>(*Form, "Mittakaavajana1"); }
-
-    [[nodiscard]] bool Open()
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
-        return Window()
-                && QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); });
-    }
 
 private slots:
     void initTestCase() { QuietOffscreenNotes(); }

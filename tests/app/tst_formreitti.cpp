@@ -24,19 +24,14 @@ using TRows = std::vector<std::vector<std::string>>;
 
 } // namespace
 
-class TestFormReitti : public QObject
+class TestFormReitti : public QObject, TToolFixture<TFormReitti>
 {
     Q_OBJECT
 
-private:
-    TShownForm Form;
+public:
+    TestFormReitti() : TToolFixture(Qt::Key_R) { }
 
-    TFormReitti *Window() const { return Form->findChild<TFormReitti *>(); }
-    template <typename T = QLineEdit>
-    T *In(const char *Name) const
-    {
-        return Control<T>(*Window(), Name);
-    }
+private:
     QTableWidget *Table() const { return In<QTableWidget>("TableOsuudet"); }
     QString Cell(int Row, int Column) const
     {
@@ -52,17 +47,6 @@ private:
     }
     QString Totals() const { return In("EditYhteensa")->text(); }
     QPoint Current() const { return { Table()->currentColumn(), Table()->currentRow() }; }
-
-    // Opens the window with its command's key, as from the main window's map field.
-    [[nodiscard]] bool Open()
-    {
-        Form->activateWindow();
-        if (!QTest::qWaitForWindowActive(&*Form))
-            return false;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-        return Window()
-                && QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); });
-    }
 
     // Types Keys where the keyboard is: "\t" Tab, "\b" Shift+Tab, "\n" Enter, anything else
     // typed as it is.

@@ -4,6 +4,7 @@
 #include "FloatMath.h"
 #include "Sheets.h"
 #include "UnitTables.h"
+#include "UnitTablesFixture.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -11,28 +12,6 @@
 #include <string>
 
 namespace {
-
-const TOneUnit &Unit(const TUnits &Units, const std::string &Name)
-{
-    for (const TUnits::TEntry &Entry : Units.Units())
-        if (Entry.Name == Name)
-            return *Entry.Unit;
-    throw std::invalid_argument("no unit " + Name);
-}
-
-class Tables : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator('.');
-        Areas.SetItems(AreaUnitLines());
-        Lengths.SetItems(LengthUnitLines());
-    }
-    void TearDown() override { SetDecimalSeparator('.'); }
-
-    TUnits Areas, Lengths;
-};
 
 // ---- Area at a scale -------------------------------------------------------------------------
 

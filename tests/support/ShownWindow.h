@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <memory>
 
 // A test's init() calls Open() and its cleanup() Close().
@@ -38,6 +41,41 @@ public:
 private:
     std::unique_ptr<ErrorRecorder> FErrors;
     std::unique_ptr<TFormUnderTest> FForm;
+};
+
+// What a test of a tool window starts from: the main window shown (Form), the tool window
+// found and its controls reached by name, and opened with its command's key (Ctrl+Key) from
+// the main window once that has the keyboard. A test class derives from it beside QObject.
+template <typename TWindow>
+class TToolFixture
+{
+protected:
+    explicit TToolFixture(Qt::Key Key) : FKey(Key) { }
+
+    TShownForm Form;
+
+    TWindow *Window() const { return Form->template findChild<TWindow *>(); }
+    template <typename T = QLineEdit>
+    T *In(const char *Name) const
+    {
+        return Control<T>(*Window(), Name);
+    }
+    QString Text(const char *Name) const { return In<QLineEdit>(Name)->text(); }
+    QString Line(const char *Name) const { return In<QLabel>(Name)->text(); }
+
+    // Built on first use, brought to the front afterwards; true once it is the active window.
+    [[nodiscard]] bool Open()
+    {
+        Form->activateWindow();
+        if (!QTest::qWaitForWindowActive(&*Form))
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), FKey, Qt::ControlModifier);
+        return Window()
+                && QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); });
+    }
+
+private:
+    Qt::Key FKey;
 };
 
 // The application's font at Points (0: as it is) for as long as this lives, as a desktop sets

@@ -2,6 +2,7 @@
 #include "AreaWords.h"
 #include "DoubleSt.h"
 #include "UnitTables.h"
+#include "UnitTablesFixture.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -9,28 +10,6 @@
 #include <string>
 
 namespace {
-
-const TOneUnit &Unit(const TUnits &Units, const std::string &Name)
-{
-    for (const TUnits::TEntry &Entry : Units.Units())
-        if (Entry.Name == Name)
-            return *Entry.Unit;
-    throw std::invalid_argument("no unit " + Name);
-}
-
-class Tables : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator('.');
-        Areas.SetItems(AreaUnitLines());
-        Lengths.SetItems(LengthUnitLines());
-    }
-    void TearDown() override { SetDecimalSeparator('.'); }
-
-    TUnits Areas, Lengths;
-};
 
 // ---- The area in words -----------------------------------------------------------------------
 
