@@ -6,8 +6,8 @@
 // (QObject::findChild), through tests/support/FormControls.h.
 #pragma once
 
-#include "Followed.h"
-#include "Units.h"
+#include "core/Followed.h"
+#include "units/Units.h"
 
 #include <QMainWindow>
 #include <QPointer>

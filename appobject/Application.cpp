@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "appobject/Application.h"
 
 #include <QApplication>
 #include <QGridLayout>

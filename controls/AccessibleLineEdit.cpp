@@ -1,7 +1,7 @@
-#include "AccessibleLineEdit.h"
+#include "controls/AccessibleLineEdit.h"
 
-#include "EditDouble.h"
-#include "TextLine.h"
+#include "controls/EditDouble.h"
+#include "controls/TextLine.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

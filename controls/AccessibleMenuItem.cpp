@@ -1,4 +1,4 @@
-#include "AccessibleMenuItem.h"
+#include "controls/AccessibleMenuItem.h"
 
 #include <QAction>
 #include <QMenu>

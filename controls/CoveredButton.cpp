@@ -1,4 +1,4 @@
-#include "CoveredButton.h"
+#include "controls/CoveredButton.h"
 
 #include <QAccessibleWidget>
 

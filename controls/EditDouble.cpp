@@ -1,9 +1,9 @@
-#include "EditDouble.h"
+#include "controls/EditDouble.h"
 
-#include "AccessibleLineEdit.h"
-#include "Application.h"
-#include "DoubleSt.h"
-#include "FloatMath.h"
+#include "appobject/Application.h"
+#include "controls/AccessibleLineEdit.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
 
 #include <QAction>
 #include <QIcon>

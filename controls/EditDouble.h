@@ -1,8 +1,8 @@
 // A single-line edit that holds a double and keeps it in step with its text.
 #pragma once
 
-#include "Events.h"
-#include "NumberField.h"
+#include "core/NumberField.h"
+#include "events/Events.h"
 
 #include <QLineEdit>
 #include <string>

@@ -1,11 +1,11 @@
-#include "FormPieces.h"
+#include "controls/FormPieces.h"
 
-#include "DoubleSt.h"
-#include "EditDouble.h"
-#include "Followed.h"
-#include "Language.h"
-#include "TextLine.h"
-#include "UnitComboBox.h"
+#include "controls/EditDouble.h"
+#include "controls/TextLine.h"
+#include "core/Followed.h"
+#include "language/Language.h"
+#include "numtext/DoubleSt.h"
+#include "units/UnitComboBox.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "TextLine.h"
+#include "controls/TextLine.h"
 
-#include "AccessibleLineEdit.h"
+#include "controls/AccessibleLineEdit.h"
 
 TTextLine::TTextLine(QWidget *Parent) : QLineEdit(Parent)
 {

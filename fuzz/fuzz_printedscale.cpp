@@ -3,11 +3,11 @@
 // anything else the full stop. A text that reads two ways is never taken, and its two
 // readings differ. A result written as the program writes scales, in each of its languages,
 // reads back as that written number.
-#include "DoubleSt.h"
-#include "FloatMath.h"
-#include "FuzzCheck.h"
-#include "PrintedScale.h"
-#include "UnitTables.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "numtext/PrintedScale.h"
+#include "tests/support/FuzzCheck.h"
+#include "units/UnitTables.h"
 
 #include <cfloat>
 #include <cmath>

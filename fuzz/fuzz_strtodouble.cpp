@@ -3,10 +3,10 @@
 // the text's sign and its magnitude, and writing and reading back is stable after one round.
 // Input: the first byte is "," for the decimal comma, anything else for the full stop; the
 // rest is the text. The first eight bytes also serve as a double for the writer.
-#include "DoubleSt.h"
-#include "FloatMath.h"
-#include "FuzzCheck.h"
-#include "WrittenText.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/FuzzCheck.h"
+#include "tests/support/WrittenText.h"
 
 #include <bit>
 #include <charconv>

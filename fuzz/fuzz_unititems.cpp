@@ -1,9 +1,9 @@
 // A whole Items list of any bytes, one line per "\n", then a few edits of it: after every
 // completed change the list holds one unit per line, each with its own unit, or, when a line
 // overflows, the units of the lines before it; a failed rebuild leaves the list usable.
-#include "FloatMath.h"
-#include "FuzzCheck.h"
-#include "Units.h"
+#include "floatmath/FloatMath.h"
+#include "tests/support/FuzzCheck.h"
+#include "units/Units.h"
 
 #include <cstdint>
 #include <cstdio>

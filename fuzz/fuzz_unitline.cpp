@@ -1,10 +1,10 @@
 // One unit definition line of any bytes: no crash, no sanitizer report, and the unit is what
 // the list syntax and the number reader make of the line, read with the full stop whatever
 // the user's separator.
-#include "DoubleSt.h"
-#include "FloatMath.h"
-#include "FuzzCheck.h"
-#include "Units.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/FuzzCheck.h"
+#include "units/Units.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "DoubleSt.h"
+#include "numtext/DoubleSt.h"
 
-#include "FloatMath.h"
+#include "floatmath/FloatMath.h"
 
 #include <fast_float/fast_float.h>
 

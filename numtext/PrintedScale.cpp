@@ -1,7 +1,7 @@
-#include "PrintedScale.h"
+#include "numtext/PrintedScale.h"
 
-#include "DoubleSt.h"
-#include "FloatMath.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,7 +2,7 @@
 // numbers grouped the way the user's language prints them. No Qt; texts are UTF-8.
 #pragma once
 
-#include "TextReading.h"
+#include "numtext/TextReading.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "program/CommandLine.h"
 
-#include "Language.h"
-#include "ScaleBarCommand.h"
+#include "language/Language.h"
+#include "tools/scalebar/ScaleBarCommand.h"
 
 #include <QCoreApplication>
 #include <QString>

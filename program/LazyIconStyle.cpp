@@ -1,4 +1,4 @@
-#include "LazyIconStyle.h"
+#include "program/LazyIconStyle.h"
 
 #include <QIconEngine>
 #include <QPainter>

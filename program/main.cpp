@@ -1,9 +1,9 @@
-#include "CommandLine.h"
-#include "DoubleSt.h"
-#include "FormMuunnos.h"
-#include "Language.h"
-#include "LazyIconStyle.h"
-#include "ScaleBarCommand.h"
+#include "app/FormMuunnos.h"
+#include "language/Language.h"
+#include "numtext/DoubleSt.h"
+#include "program/CommandLine.h"
+#include "program/LazyIconStyle.h"
+#include "tools/scalebar/ScaleBarCommand.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
-#include "UnitComboBox.h"
+#include "units/UnitComboBox.h"
 
-#include "Application.h"
-#include "UnitTables.h"
+#include "appobject/Application.h"
+#include "units/UnitTables.h"
 
 #include <QCompleter>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // A drop-down list of units bound to a unit list, converting to and from the base unit.
 #pragma once
 
-#include "Events.h"
-#include "Units.h"
+#include "events/Events.h"
+#include "units/Units.h"
 
 #include <QComboBox>
 #include <functional>

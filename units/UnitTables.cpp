@@ -1,6 +1,6 @@
-#include "UnitTables.h"
+#include "units/UnitTables.h"
 
-#include "DoubleSt.h"
+#include "numtext/DoubleSt.h"
 
 #include <algorithm>
 #include <charconv>

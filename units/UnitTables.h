@@ -2,8 +2,8 @@
 // words needs to know of each unit. The one place the units and their factors are written.
 #pragma once
 
-#include "PrintedScale.h"
-#include "Units.h"
+#include "numtext/PrintedScale.h"
+#include "units/Units.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "Units.h"
+#include "units/Units.h"
 
-#include "DoubleSt.h"
-#include "FloatMath.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "ScaleWords.h"
+#include "words/ScaleWords.h"
 
-#include "DoubleSt.h"
-#include "FloatMath.h"
-#include "UnitTables.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "units/UnitTables.h"
 
 #include <cmath>
 #include <vector>

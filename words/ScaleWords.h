@@ -1,8 +1,8 @@
 // The scale as printed maps state it: one of the map unit, and what that length is in nature.
 #pragma once
 
-#include "PrintedScale.h"
-#include "Units.h"
+#include "numtext/PrintedScale.h"
+#include "units/Units.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 // distance recalculates nothing), and the changed fields ask to be repainted. The
 // baseline is the same key events delivered to a plain widget that ignores them, so the
 // difference is our share of the keystroke.
-#include "Application.h"
-#include "FormControls.h"
+#include "appobject/Application.h"
+#include "tests/support/FormControls.h"
 
 #include <QApplication>
 #include <QTest>

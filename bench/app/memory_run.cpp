@@ -4,9 +4,9 @@
 // after the first thousand by at most 1 MiB.
 //
 //   memory_run [EDITS]     (default 100000; the first reading is after EDITS / 100)
-#include "Application.h"
-#include "DoubleSt.h"
-#include "FormControls.h"
+#include "appobject/Application.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/FormControls.h"
 
 #include <QApplication>
 #include <QTest>

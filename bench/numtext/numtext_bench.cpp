@@ -5,7 +5,7 @@
 //
 // Unless told otherwise, every benchmark runs 9 times in a shuffled order and the medians are
 // compared, so that a busy machine slows both sides of a ratio alike.
-#include "DoubleSt.h"
+#include "numtext/DoubleSt.h"
 
 #include <benchmark/benchmark.h>
 

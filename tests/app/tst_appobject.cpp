@@ -1,6 +1,6 @@
 // The application object's texts: the title derived from the program file and the error box;
 // the title row a box draws itself where Qt would draw its title bar.
-#include "Application.h"
+#include "appobject/Application.h"
 
 #include <QDialog>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 // The window as a person meets it: focus, keyboard, menus, the About and error boxes.
-#include "DoubleSt.h"
-#include "ShownWindow.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

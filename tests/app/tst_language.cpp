@@ -1,10 +1,10 @@
 // The window in Finnish, Swedish and English: the language the user's settings choose, Qt's
 // own texts in the same one, access letters that never clash, and what stays the same.
-#include "AccessLetters.h"
-#include "DoubleSt.h"
-#include "FormControls.h"
-#include "FormDriver.h"
-#include "Language.h"
+#include "language/Language.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/AccessLetters.h"
+#include "tests/support/FormControls.h"
+#include "tests/support/FormDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The window at the user's font: laid out, never clipped, resizable, placed on the screen.
-#include "FormControls.h"
-#include "ShownWindow.h"
+#include "tests/support/FormControls.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The style that makes the menu bar's overflow icon on first use: the same pixels as the base
 // style's icon, and every other request answered by the base style.
-#include "LazyIconStyle.h"
+#include "program/LazyIconStyle.h"
 
 #include <QApplication>
 #include <QMainWindow>

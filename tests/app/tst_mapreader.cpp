@@ -1,7 +1,7 @@
 // The map reader's tools in the window on screen: the find-scale command, the scale in words
 // and the common scales in the menu.
-#include "DoubleSt.h"
-#include "ShownWindow.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

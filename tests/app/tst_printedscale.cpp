@@ -1,9 +1,9 @@
 // Scales as maps print them, in the window on screen: typed or pasted into the scale field,
 // unit names as people write them, and the scale written back with its digits grouped, under
 // both decimal separators and in the three languages.
-#include "DoubleSt.h"
-#include "FormDriver.h"
-#include "Language.h"
+#include "language/Language.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/FormDriver.h"
 
 #include <QAccessible>
 #include <QAction>

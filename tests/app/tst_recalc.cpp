@@ -1,6 +1,6 @@
 // The conversion chain, driven through the fields and selectors of a window never shown.
-#include "DoubleSt.h"
-#include "FormDriver.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/FormDriver.h"
 
 #include <QTest>
 #include <limits>

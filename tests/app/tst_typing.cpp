@@ -1,6 +1,6 @@
 // Numbers typed, pasted and read in the shown window, key by key as a person enters them.
-#include "DoubleSt.h"
-#include "ShownWindow.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

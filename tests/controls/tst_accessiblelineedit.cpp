@@ -1,9 +1,9 @@
 // What a screen reader gets from the program's own line edits, through the same accessibility
 // interfaces the AT-SPI bridge reads.
-#include "DoubleSt.h"
-#include "EditDouble.h"
-#include "ErrorRecorder.h"
-#include "TextLine.h"
+#include "controls/EditDouble.h"
+#include "controls/TextLine.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "DoubleSt.h"
-#include "EditDouble.h"
-#include "ErrorRecorder.h"
-#include "FloatMath.h"
+#include "controls/EditDouble.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,8 +3,8 @@
 // weston): where the compositor put the box, and the title bar Qt drew for it.
 //
 //   box_shot about|error|dialog        ends by itself after 60 s
-#include "DoubleSt.h"
-#include "FormMuunnos.h"
+#include "app/FormMuunnos.h"
+#include "numtext/DoubleSt.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // "scalebar", the window of the scale bar at 1:25000 instead.
 //
 //   window_shot OUT.png [POINTS] [fi|sv|en] [scalebar]      POINTS 0: the default font
-#include "DoubleSt.h"
-#include "FormMuunnos.h"
-#include "Language.h"
+#include "app/FormMuunnos.h"
+#include "language/Language.h"
+#include "numtext/DoubleSt.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "FloatMath.h"
+#include "floatmath/FloatMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DoubleSt.h"
+#include "numtext/DoubleSt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "DoubleSt.h"
-#include "FloatMath.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
 
 #include <gtest/gtest.h>
 

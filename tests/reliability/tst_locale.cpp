@@ -2,8 +2,8 @@
 // separator comes from LC_NUMERIC, and every field, every unit and every shortcut works with
 // it. MITTAKAAVA_EXPECT_SEPARATOR is the separator the program must take, and
 // MITTAKAAVA_EXPECT_RADIX the locale's own decimal point, which proves the locale was loaded.
-#include "DoubleSt.h"
-#include "ShownWindow.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QApplication>
 #include <QMenu>

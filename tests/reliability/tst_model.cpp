@@ -6,17 +6,17 @@
 // MITTAKAAVA_MODEL_SEED picks the sequences (a fixed one by default), MITTAKAAVA_MODEL_STEPS
 // their total length. A divergence is shrunk to a short sequence and printed as a row for the
 // recalculation table (tests/app/tst_recalc.cpp).
-#include "AreaRules.h"
-#include "DoubleSt.h"
-#include "FindScale.h"
-#include "FloatMath.h"
-#include "FormDriver.h"
-#include "Language.h"
-#include "NumberField.h"
-#include "ScaleWords.h"
-#include "Sheets.h"
-#include "Shrink.h"
-#include "WindowRules.h"
+#include "core/NumberField.h"
+#include "floatmath/FloatMath.h"
+#include "language/Language.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/AreaRules.h"
+#include "tests/support/FormDriver.h"
+#include "tests/support/Shrink.h"
+#include "tests/support/WindowRules.h"
+#include "tools/area/Sheets.h"
+#include "tools/findscale/FindScale.h"
+#include "words/ScaleWords.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,12 +5,12 @@
 //
 // MITTAKAAVA_WALK_SEED picks the walk (a fixed one by default), MITTAKAAVA_WALK_ACTIONS its
 // length. A failing walk prints its seed and the shortest action list that still fails.
-#include "DoubleSt.h"
-#include "FloatMath.h"
-#include "FormDriver.h"
-#include "Shrink.h"
-#include "UnitTables.h"
-#include "WrittenText.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/FormDriver.h"
+#include "tests/support/Shrink.h"
+#include "tests/support/WrittenText.h"
+#include "units/UnitTables.h"
 
 #include <QApplication>
 #include <QMenu>

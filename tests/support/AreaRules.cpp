@@ -1,12 +1,12 @@
-#include "AreaRules.h"
+#include "tests/support/AreaRules.h"
 
-#include "AreaWords.h"
-#include "DoubleSt.h"
-#include "FloatMath.h"
-#include "Followed.h"
-#include "NumberField.h"
-#include "Sheets.h"
-#include "UnitTables.h"
+#include "core/Followed.h"
+#include "core/NumberField.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "tools/area/AreaWords.h"
+#include "tools/area/Sheets.h"
+#include "units/UnitTables.h"
 
 #include <algorithm>
 #include <bit>

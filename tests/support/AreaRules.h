@@ -8,8 +8,8 @@
 // (NumberField.h), the area in words, the paper sizes and the unit tables.
 #pragma once
 
-#include "PrintedScale.h"
-#include "Units.h"
+#include "numtext/PrintedScale.h"
+#include "units/Units.h"
 
 #include <functional>
 #include <optional>

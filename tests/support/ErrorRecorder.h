@@ -2,7 +2,7 @@
 // ever waits on a box that nobody answers.
 #pragma once
 
-#include "Application.h"
+#include "appobject/Application.h"
 
 #include <QStringList>
 #include <QTest>

@@ -2,9 +2,9 @@
 // its controls private; here they are found by the object names FormMuunnos.ui gives them.
 #pragma once
 
-#include "EditDouble.h"
-#include "FormMuunnos.h"
-#include "UnitComboBox.h"
+#include "app/FormMuunnos.h"
+#include "controls/EditDouble.h"
+#include "units/UnitComboBox.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Drives the conversion window as a person would, without needing it on screen.
 #pragma once
 
-#include "ErrorRecorder.h"
-#include "FormControls.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/FormControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

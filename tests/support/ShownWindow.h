@@ -2,9 +2,9 @@
 // start-up, with its errors recorded; and the user's font for the length of a test.
 #pragma once
 
-#include "DoubleSt.h"
-#include "ErrorRecorder.h"
-#include "FormDriver.h"
+#include "numtext/DoubleSt.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/FormDriver.h"
 
 #include <QApplication>
 #include <QFont>

@@ -2,9 +2,9 @@
 // full stop (put back after each test), and one of their units by name.
 #pragma once
 
-#include "DoubleSt.h"
-#include "UnitTables.h"
-#include "Units.h"
+#include "numtext/DoubleSt.h"
+#include "units/UnitTables.h"
+#include "units/Units.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

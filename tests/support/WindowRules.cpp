@@ -1,11 +1,11 @@
-#include "WindowRules.h"
+#include "tests/support/WindowRules.h"
 
-#include "DoubleSt.h"
-#include "FindScale.h"
-#include "FloatMath.h"
-#include "NumberField.h"
-#include "PrintedScale.h"
-#include "UnitTables.h"
+#include "core/NumberField.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "numtext/PrintedScale.h"
+#include "tools/findscale/FindScale.h"
+#include "units/UnitTables.h"
 
 #include <bit>
 #include <cctype>

@@ -9,11 +9,11 @@
 // (every keystroke of a person's typing is its own change).
 #pragma once
 
-#include "AreaRules.h"
-#include "FindScale.h"
-#include "NumberField.h"
-#include "TextReading.h"
-#include "Units.h"
+#include "core/NumberField.h"
+#include "numtext/TextReading.h"
+#include "tests/support/AreaRules.h"
+#include "tools/findscale/FindScale.h"
+#include "units/Units.h"
 
 #include <array>
 #include <functional>

@@ -1,8 +1,8 @@
 // The printed-scale reader with the shipped length words, the grouping writer, and the written
 // forms of the units.
-#include "DoubleSt.h"
-#include "PrintedScale.h"
-#include "UnitTables.h"
+#include "numtext/DoubleSt.h"
+#include "numtext/PrintedScale.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "ErrorRecorder.h"
-#include "FloatMath.h"
-#include "UnitComboBox.h"
-#include "UnitTables.h"
+#include "floatmath/FloatMath.h"
+#include "tests/support/ErrorRecorder.h"
+#include "units/UnitComboBox.h"
+#include "units/UnitTables.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

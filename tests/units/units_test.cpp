@@ -1,7 +1,7 @@
-#include "DoubleSt.h"
-#include "FloatMath.h"
-#include "UnitTables.h"
-#include "Units.h"
+#include "floatmath/FloatMath.h"
+#include "numtext/DoubleSt.h"
+#include "units/UnitTables.h"
+#include "units/Units.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,7 +1,7 @@
 // The scale in words, from the scale, the map unit and the unit table.
-#include "DoubleSt.h"
-#include "ScaleWords.h"
-#include "UnitTables.h"
+#include "numtext/DoubleSt.h"
+#include "units/UnitTables.h"
+#include "words/ScaleWords.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,0 +1,35 @@
+// A tool window: not modal, built the first time its command is given, following the main
+// window's scale and units while it is open, closed with Esc. It opens beside the main window
+// where the screen has room, so that it does not hide the scale it follows (a compositor that
+// places windows itself, as on Wayland, decides for it).
+#pragma once
+
+#include "core/Followed.h"
+
+#include <QDialog>
+
+class TToolWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TToolWindow(QWidget *Main);
+
+    // The main window's scale and units changed (or the window is opened again).
+    virtual void Follow(const TFollowed &Followed) = 0;
+
+    // Where a window of FrameSize goes beside Main's frame on a screen whose free area is
+    // Available: to its right, else its left, below, above; none where it fits nowhere
+    // without covering Main.
+    static std::optional<QPoint> PlaceBeside(const QRect &Main, const QSize &FrameSize,
+                                             const QRect &Available);
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    void hideEvent(QHideEvent *Event) override;
+    // Enter selects the whole text of the field the cursor is in, as in the main window.
+    void keyPressEvent(QKeyEvent *Event) override;
+
+private:
+    bool FPlaced = false;
+};
