@@ -2,11 +2,6 @@
 
 #include "numtext/DoubleSt.h"
 
-TScaleProblem ScaleProblemOf(double Scale)
-{
-    return Scale > 0 ? TScaleProblem::None : TScaleProblem::NotPositive;
-}
-
 std::optional<TUnitSystem> SystemOf(const TOneUnit &Unit)
 {
     if (const TShippedUnit *Row = FindLengthUnit(Unit.Name))

@@ -2,6 +2,7 @@
 // that a tool's rules never reach into the window.
 #pragma once
 
+#include "core/ToolProblem.h"
 #include "numtext/PrintedScale.h"
 #include "units/UnitTables.h"
 #include "units/Units.h"
@@ -19,11 +20,6 @@ struct TFollowed
     std::string MapUnitText = {};
     std::string NatureUnitText = {};
 };
-
-// A tool measures at the scale of a map, which is positive: 0 and a negative scale (which the
-// main window holds) give a tool no result, and the tool says why.
-enum class TScaleProblem { None, NotPositive };
-TScaleProblem ScaleProblemOf(double Scale);
 
 // The system of a unit of the shipped length table, by its name; none for any other unit.
 //   km -> Metric;  ft -> Imperial;  nmi -> Nautical

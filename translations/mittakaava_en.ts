@@ -955,4 +955,39 @@ Map scale converter: a distance on the map and on the ground at a given scale.</
         <translation>the file must end in .pdf or .svg</translation>
     </message>
 </context>
+<context>
+    <name>ToolProblem</name>
+    <message>
+        <source>Mittakaava ei ole positiivinen</source>
+        <translation>The scale is not positive</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Unknown unit</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö: %1</source>
+        <translation>Unknown unit: %1</translation>
+    </message>
+    <message>
+        <source>Tulos on lukualueen ulkopuolella</source>
+        <translation>The result is out of range</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei tallennettu: se ei ole tavallinen tiedosto</source>
+        <translation>%1 was not saved: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi luoda: %2</source>
+        <translation>Cannot create %1: %2</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu kirjoittaa: %2; vanha tiedosto on ennallaan</source>
+        <translation>Could not write %1: %2; the old file is unchanged</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu korvata: %2; vanha tiedosto on ennallaan</source>
+        <translation>Could not replace %1: %2; the old file is unchanged</translation>
+    </message>
+</context>
 </TS>

@@ -955,4 +955,39 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
         <translation>filen ska sluta på .pdf eller .svg</translation>
     </message>
 </context>
+<context>
+    <name>ToolProblem</name>
+    <message>
+        <source>Mittakaava ei ole positiivinen</source>
+        <translation>Skalan är inte positiv</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö</source>
+        <translation>Okänd enhet</translation>
+    </message>
+    <message>
+        <source>Tuntematon yksikkö: %1</source>
+        <translation>Okänd enhet: %1</translation>
+    </message>
+    <message>
+        <source>Tulos on lukualueen ulkopuolella</source>
+        <translation>Resultatet ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei tallennettu: se ei ole tavallinen tiedosto</source>
+        <translation>%1 sparades inte: det är ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi luoda: %2</source>
+        <translation>Det går inte att skapa %1: %2</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu kirjoittaa: %2; vanha tiedosto on ennallaan</source>
+        <translation>Det gick inte att skriva %1: %2; den gamla filen är oförändrad</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu korvata: %2; vanha tiedosto on ennallaan</source>
+        <translation>Det gick inte att ersätta %1: %2; den gamla filen är oförändrad</translation>
+    </message>
+</context>
 </TS>

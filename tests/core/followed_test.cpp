@@ -9,9 +9,9 @@ TEST(Followed, OnlyAPositiveScaleIsMeasuredAt)
 {
     constexpr double Tiny = std::numeric_limits<double>::denorm_min();
     for (const double Scale : { 1.0, 25000.0, 1e308, Tiny })
-        EXPECT_EQ(ScaleProblemOf(Scale), TScaleProblem::None) << Scale;
+        EXPECT_EQ(ScaleProblemOf(Scale), TToolProblem::None) << Scale;
     for (const double Scale : { 0.0, -0.0, -25000.0, -Tiny })
-        EXPECT_EQ(ScaleProblemOf(Scale), TScaleProblem::NotPositive) << Scale;
+        EXPECT_EQ(ScaleProblemOf(Scale), TToolProblem::ScaleNotPositive) << Scale;
 }
 
 TEST(Followed, SystemByTheTablesName)

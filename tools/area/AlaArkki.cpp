@@ -161,7 +161,7 @@ void TAlaArkki::CalcNatureArea()
     if (!BothUnits())
         return;
     // No map measures at a scale that is not positive: the nature area is not computed.
-    if (FState.ScaleProblem != TScaleProblem::None) {
+    if (FState.ScaleProblem != TToolProblem::None) {
         FState.NatureArea.NotComputed = true;
         return;
     }
@@ -180,7 +180,7 @@ void TAlaArkki::CalcMapArea()
     if (!BothUnits())
         return;
     // The scale is the main window's and not this window's to replace.
-    if (FState.ScaleProblem != TScaleProblem::None) {
+    if (FState.ScaleProblem != TToolProblem::None) {
         FState.MapArea.NotComputed = true;
         return;
     }
@@ -213,7 +213,7 @@ void TAlaArkki::ShowWords()
     FState.WordsProblem = TWordsProblem::None;
     if (!FState.MapUnit)
         return;
-    if (FState.ScaleProblem != TScaleProblem::None) {
+    if (FState.ScaleProblem != TToolProblem::None) {
         FState.WordsProblem = TWordsProblem::ScaleNotPositive;
         return;
     }

@@ -27,7 +27,7 @@ public:
     struct TState
     {
         double Scale = 0;
-        TScaleProblem ScaleProblem = TScaleProblem::None;
+        TToolProblem ScaleProblem = TToolProblem::None;
         TFieldState MapArea, NatureArea, Margin;
         // The area units the selectors name, and the main window's nature unit, in which the
         // sheet's width and height are given; none while a selector names none.

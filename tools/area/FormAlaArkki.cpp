@@ -212,7 +212,7 @@ void TFormAlaArkki::Show()
         QSignalBlocker(CheckVaaka)
     };
 
-    const bool Positive = State.ScaleProblem == TScaleProblem::None;
+    const bool Positive = State.ScaleProblem == TToolProblem::None;
     // Grouped as the window's language prints a scale, as the find-scale result is:
     // "1:20 000". A scale that is not positive is said so instead of measured at.
     LabelMittakaava->setText(Positive ? ScaleText(State.Scale)

@@ -191,7 +191,7 @@ TRouteProblem TRouteCard::Problem() const
 
 TRouteProblem TRouteCard::MeasureProblem() const
 {
-    if (ScaleProblemOf(FFollowed.Scale) != TScaleProblem::None)
+    if (ScaleProblemOf(FFollowed.Scale) != TToolProblem::None)
         return TRouteProblem::ScaleNotPositive;
     if (!FFollowed.MapUnit || !FFollowed.NatureUnit)
         return TRouteProblem::NoUnit;

@@ -88,7 +88,7 @@ std::string_view BarUnitName(TBarUnit Unit)
 
 std::vector<TScaleBar> ScaleBars(double Scale, TUnitSystem System)
 {
-    if (ScaleProblemOf(Scale) != TScaleProblem::None)
+    if (ScaleProblemOf(Scale) != TToolProblem::None)
         return {};
     std::vector<TScaleBar> Bars;
     const auto Add = [&](TBarUnit Unit) {
@@ -306,7 +306,7 @@ void TScaleBarSheet::Update()
     FBars = ScaleBars(FScale, FSystem);
     FSquare = ChosenSquare(FChoice, FScale);
     FSquareMm = FScale > 0 ? SquareMetres(FSquare, FScale) * 1000 / FScale : 0;
-    if (ScaleProblemOf(FScale) != TScaleProblem::None) {
+    if (ScaleProblemOf(FScale) != TToolProblem::None) {
         FProblem = TSheetProblem::ScaleNotPositive;
         return;
     }

@@ -69,7 +69,7 @@ TSlopeFound TContourSlope::FindSlope() const
     using enum TSlopeProblem;
     TSlopeFound Found;
     const TSlopeInputs &In = FInputs;
-    if (ScaleProblemOf(FFollowed.Scale) != TScaleProblem::None)
+    if (ScaleProblemOf(FFollowed.Scale) != TToolProblem::None)
         Found.Problem = ScaleNotPositive;
     else if (!FFollowed.MapUnit || !FFollowed.NatureUnit)
         Found.Problem = NoUnit;
@@ -119,7 +119,7 @@ TSpacingFound TContourSlope::FindSpacing() const
         Found.Degrees = ToDouble(std::atan(Tangent) * DegreesPerRadian);
     }
 
-    if (ScaleProblemOf(FFollowed.Scale) != TScaleProblem::None)
+    if (ScaleProblemOf(FFollowed.Scale) != TToolProblem::None)
         Found.Problem = ScaleNotPositive;
     else if (!FFollowed.MapUnit)
         Found.Problem = NoUnit;

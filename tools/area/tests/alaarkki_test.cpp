@@ -224,7 +224,7 @@ TEST(AlaArkkiProblems, SaysWhy)
     Lengths.SetItems(LengthUnitLines());
     TFollowed Main{ -25000, {}, *Lengths.Units().at(4).Unit };
     TAlaArkki Core(Main, '.');
-    EXPECT_EQ(Core.State().ScaleProblem, TScaleProblem::NotPositive);
+    EXPECT_EQ(Core.State().ScaleProblem, TToolProblem::ScaleNotPositive);
     EXPECT_EQ(Core.State().WordsProblem, TAlaArkki::TWordsProblem::ScaleNotPositive);
     EXPECT_EQ(Core.State().SheetProblem, TSheetCover::TProblem::ScaleNotPositive);
     Main.Scale = 1e200;
