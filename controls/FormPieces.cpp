@@ -67,3 +67,33 @@ QString ScaleText(double Scale)
     return QString::fromStdString(
             ScaleLine(Scale, NumberLanguage(InstalledLanguage()), DecimalSeparator()));
 }
+
+QString FromStd(const std::string &Text)
+{
+    return QString::fromStdString(Text);
+}
+
+QLabel *NewCaption(QWidget *Parent, const QString &Text, QWidget *Buddy)
+{
+    auto *Label = new QLabel(Text, Parent);
+    Label->setBuddy(Buddy);
+    return Label;
+}
+
+QLabel *NewTextLabel(QWidget *Parent, const char *Name)
+{
+    auto *Label = new QLabel(Parent);
+    Label->setObjectName(QLatin1String(Name));
+    Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return Label;
+}
+
+void ChainTabOrder(std::initializer_list<QWidget *> Order)
+{
+    QWidget *Before = nullptr;
+    for (QWidget *Widget : Order) {
+        if (Before)
+            QWidget::setTabOrder(Before, Widget);
+        Before = Widget;
+    }
+}

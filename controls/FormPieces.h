@@ -5,8 +5,12 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <string>
+
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QWidget;
 class TEditDouble;
 class TTextLine;
@@ -41,3 +45,16 @@ void SelectWholeField(QWidget *Focus);
 // as the window's language prints them, with the user's decimal separator.
 //   25000, Finnish, ',' -> "1:25 000" (a no-break space);  24000, English -> "1:24,000"
 QString ScaleText(double Scale);
+
+// The cores' texts (UTF-8) as Qt's.
+QString FromStd(const std::string &Text);
+
+// A caption with an access letter ("&Arkki:") whose letter focuses Buddy.
+QLabel *NewCaption(QWidget *Parent, const QString &Text, QWidget *Buddy);
+
+// A line of text named Name that the window writes (a reason, a note, the scale): selectable
+// with the mouse so that it can be copied.
+QLabel *NewTextLabel(QWidget *Parent, const char *Name);
+
+// The Tab order of a window: each widget after the one before it.
+void ChainTabOrder(std::initializer_list<QWidget *> Order);

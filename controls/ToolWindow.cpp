@@ -2,6 +2,9 @@
 
 #include "controls/FormPieces.h"
 
+#include "numtext/DoubleSt.h"
+
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -69,4 +72,29 @@ void TToolWindow::keyPressEvent(QKeyEvent *Event)
         return;
     }
     QDialog::keyPressEvent(Event);
+}
+
+void TToolWindow::changeEvent(QEvent *Event)
+{
+    // The main window loads the separator too; whichever hears of the change first does.
+    if (Event->type() == QEvent::LocaleChange) {
+        LoadDecimalSeparator();
+        SeparatorChanged();
+    }
+    QDialog::changeEvent(Event);
+}
+
+void TToolWindow::closeEvent(QCloseEvent *Event)
+{
+    if (!MayClose()) {
+        Event->ignore();
+        return;
+    }
+    QDialog::closeEvent(Event);
+}
+
+void TToolWindow::reject()
+{
+    if (MayClose())
+        QDialog::reject();
 }

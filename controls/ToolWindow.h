@@ -18,6 +18,10 @@ public:
     // The main window's scale and units changed (or the window is opened again).
     virtual void Follow(const TFollowed &Followed) = 0;
 
+    // Whether the window may close now (the program's end included); a window holding work not
+    // saved asks the user here. Every window may close unless it says otherwise.
+    virtual bool MayClose() { return true; }
+
     // Where a window of FrameSize goes beside Main's frame on a screen whose free area is
     // Available: to its right, else its left, below, above; none where it fits nowhere
     // without covering Main.
@@ -29,6 +33,12 @@ protected:
     void hideEvent(QHideEvent *Event) override;
     // Enter selects the whole text of the field the cursor is in, as in the main window.
     void keyPressEvent(QKeyEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+    // Esc closes a tool window too, asking MayClose first.
+    void reject() override;
+    // The user's decimal separator changed (and is loaded): the window reads its fields anew.
+    virtual void SeparatorChanged() { }
 
 private:
     bool FPlaced = false;

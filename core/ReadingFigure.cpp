@@ -52,3 +52,22 @@ std::string SignificantFigure(double X, int Digits, char Separator)
     const int Exponent = static_cast<int>(std::floor(std::log10(std::fabs(X))));
     return Fixed(X, std::max(0, Digits - 1 - Exponent), Separator);
 }
+
+int DecimalsOf(double X)
+{
+    const std::string Text = DoubleToStr(X, '.');
+    const std::size_t E = Text.find('E');
+    const std::string Digits = Text.substr(0, E);
+    const std::size_t Point = Digits.find('.');
+    const int After = Point == std::string::npos ? 0 : int(Digits.size() - Point - 1);
+    const int Exponent = E == std::string::npos ? 0 : std::stoi(Text.substr(E + 1));
+    return std::max(0, After - Exponent);
+}
+
+long double RoundToDecimals(long double X, int Decimals)
+{
+    if (!std::isfinite(X))
+        return X;
+    const long double Unit = std::pow(10.0L, Decimals);
+    return std::round(X * Unit) / Unit;
+}

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString FromStd(const std::string &Text)
-{
-    return QString::fromStdString(Text);
-}
-
 } // namespace
 
 TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)

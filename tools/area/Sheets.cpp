@@ -1,5 +1,6 @@
 #include "tools/area/Sheets.h"
 
+#include "core/ReadingFigure.h"
 #include "floatmath/FloatMath.h"
 #include "numtext/DoubleSt.h"
 
@@ -10,19 +11,6 @@
 
 namespace {
 
-// The decimal places X carries as the program writes it (15 significant digits):
-//   210 -> 0;  104.9 -> 1;  215.9 -> 1;  1E-5 -> 5;  1.25E-5 -> 7;  1E20 -> 0
-int DecimalsOf(double X)
-{
-    const std::string Text = DoubleToStr(X, '.');
-    const std::size_t E = Text.find('E');
-    const std::string Digits = Text.substr(0, E);
-    const std::size_t Point = Digits.find('.');
-    const int After = Point == std::string::npos ? 0 : int(Digits.size() - Point - 1);
-    const int Exponent = E == std::string::npos ? 0 : std::stoi(Text.substr(E + 1));
-    return std::max(0, After - Exponent);
-}
-
 // Size - 2 × Margin, exact to the decimal places its terms carry: the difference of two
 // decimals has no more places than they have, and binary noise beyond them ("0.2" from
 // 210 - 2 × 104.9 coming out 0.20000000000000284) is rounded away.
@@ -31,23 +19,10 @@ long double Printable(double Size, double Margin)
     const long double Difference = ExtSub(Size, ExtMul(2, Margin));
     if (!std::isfinite(Difference))
         return Difference;
-    const long double Unit = std::pow(10.0L, std::max(DecimalsOf(Size), DecimalsOf(Margin)));
-    return std::round(Difference * Unit) / Unit;
+    return RoundToDecimals(Difference, std::max(DecimalsOf(Size), DecimalsOf(Margin)));
 }
 
 } // namespace
-
-const std::vector<TPaperSize> &PaperSizes()
-{
-    // Built on first use, like the area table. The US sizes are defined in inches, 25.4 mm
-    // each.
-    static const std::vector<TPaperSize> Papers = {
-        { "A5", 148, 210 },         { "A4", 210, 297 },        { "A3", 297, 420 },
-        { "A2", 420, 594 },         { "A1", 594, 841 },        { "A0", 841, 1189 },
-        { "Letter", 215.9, 279.4 }, { "Legal", 215.9, 355.6 }, { "Tabloid", 279.4, 431.8 },
-    };
-    return Papers;
-}
 
 TSheetCover SheetCover(const TPaperSize &Paper, bool Landscape, double Margin, double Scale,
                        const TOneUnit *LengthUnit, const TOneUnit *AreaUnit)

@@ -1,20 +1,11 @@
-// Paper sizes, and what the printable part of a sheet covers in nature at a scale.
+// What the printable part of a sheet covers in nature at a scale.
 #pragma once
 
+#include "core/Paper.h"
 #include "units/Units.h"
 
 #include <string_view>
 #include <vector>
-
-struct TPaperSize
-{
-    std::string_view Name;
-    double Width, Height; // mm, portrait (the width is the shorter side)
-};
-
-// A5, A4, A3, A2, A1, A0 (ISO 216, 148 × 210 mm up to 841 × 1189 mm), then Letter
-// (8.5 × 11 in), Legal (8.5 × 14 in) and Tabloid (11 × 17 in); A4 is the second.
-const std::vector<TPaperSize> &PaperSizes();
 
 struct TSheetCover
 {

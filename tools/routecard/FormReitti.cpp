@@ -2,6 +2,7 @@
 
 #include "appobject/Application.h"
 #include "controls/EditDouble.h"
+#include "controls/FormPieces.h"
 #include "controls/TextLine.h"
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
@@ -32,11 +33,6 @@ namespace {
 // The columns: those typed into (TLegColumn's order), then the results.
 enum TColumn { Length, Climb, Descent, Name, Nature, NatureSoFar, Time, TimeSoFar, Columns };
 constexpr int Typed = Name + 1;
-
-QString FromStd(const std::string &Text)
-{
-    return QString::fromStdString(Text);
-}
 
 bool PlainEnter(const QKeyEvent *Event)
 {

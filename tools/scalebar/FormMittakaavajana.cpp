@@ -62,11 +62,6 @@ private:
 
 namespace {
 
-QString FromStd(const std::string &Text)
-{
-    return QString::fromStdString(Text);
-}
-
 } // namespace
 
 TFormMittakaavajana::TFormMittakaavajana(const TFollowed &Followed, QWidget *Main)

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString FromStd(const std::string &Text)
-{
-    return QString::fromStdString(Text);
-}
-
 // Results are read against a limit or looked for with a ruler: degrees and percent to a tenth,
 // lengths to three digits (a ruler tells no more), with their units.
 QString Degrees(double X)
