@@ -328,6 +328,26 @@ void TFormMittakaavajana::Show()
     // Save stays in the Tab order; without a sheet it says why, and pressed it says so too.
     ButtonTallenna->setAccessibleDescription(Why.isEmpty() ? QString()
                                                            : tr("Ei tallennettavaa: %1").arg(Why));
+    FitWrapped();
+}
+
+void TFormMittakaavajana::FitWrapped()
+{
+    // A window does not grow for a label that wraps to more lines, only for its minimum size:
+    // each wrapped line asks for the height its text needs at its width, and the window grows
+    // to show it whole (the preview gives up its room first).
+    layout()->activate();
+    for (QLabel *Label : { LabelEsikatselu, LabelKorjaus, LabelTila }) {
+        const int Needed = Label->text().isEmpty() ? 0 : Label->heightForWidth(Label->width());
+        if (Label->minimumHeight() != Needed)
+            Label->setMinimumHeight(Needed);
+    }
+}
+
+void TFormMittakaavajana::resizeEvent(QResizeEvent *Event)
+{
+    TToolWindow::resizeEvent(Event);
+    FitWrapped();
 }
 
 void TFormMittakaavajana::SaveTo(const QString &Path, const TFileCalls &Calls)

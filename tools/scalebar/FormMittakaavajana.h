@@ -38,10 +38,12 @@ public:
 
 protected:
     void SeparatorChanged() override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     void BuildControls();
     void Show();
+    void FitWrapped();
     TSheetDrawing Drawing() const;
     // Why there is no sheet to save; empty while there is one.
     QString NoSheetText() const;

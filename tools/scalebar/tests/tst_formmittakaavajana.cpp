@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +57,19 @@ private:
     QString FPath;
     bool FMounted = false;
 };
+
+// The device a link points to in the tests: as root a node of /dev/full's own in Folder, so
+// that a save that replaced devices would replace only the test's; otherwise /dev/full,
+// which a user cannot replace.
+QString FullDevice(const QTemporaryDir &Folder)
+{
+    const QString Node = Folder.filePath(QStringLiteral("full-device"));
+    if (::geteuid() != 0)
+        return QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(Node))
+        ::mknod(QFile::encodeName(Node).constData(), S_IFCHR | 0666, ::makedev(1, 7));
+    return Node;
+}
 
 } // namespace
 
@@ -452,16 +467,21 @@ private slots:
         QVERIFY2(Captions.contains(QStringLiteral("mm")), qPrintable(Captions));
     }
 
-    // The window is no larger than it needs: it opens within a small screen's room, the
-    // preview shrinking first.
+    // The window is no larger than it needs: at a desktop's 11 pt it opens well within a small
+    // screen (it was 667 × 533 here, 774 × 720 on a desktop), the preview beside the fields
+    // and shrinking first.
     void openedNoLargerThanNeeded()
     {
+        Form.Close();
+        TScopedFont Font(11);
+        QVERIFY(Form.Open());
         QVERIFY(Open());
         QVERIFY2(
-                Window()->width() <= 800 && Window()->height() <= 560,
+                Window()->width() <= 800 && Window()->height() <= 420,
                 qPrintable(QStringLiteral("%1x%2").arg(Window()->width()).arg(Window()->height())));
         QVERIFY(In<QWidget>("Preview")->minimumSizeHint().height()
                 < In<QWidget>("Preview")->sizeHint().height());
+        Form.Close();
     }
 
     // Every text shows whole, at the user's font and at 14 pt (and, in the run with
@@ -542,7 +562,7 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("real.svg"), Path));
         } else if (target == u"devfull") {
             Path = Folder.filePath(QStringLiteral("full.svg"));
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), Path));
+            QVERIFY(QFile::link(FullDevice(Folder), Path));
             Said = QStringLiteral("ei ole tavallinen tiedosto");
         } else {
             if (::geteuid() != 0 && target == u"full")
@@ -595,7 +615,7 @@ private slots:
             QCOMPARE(Kind(Path), mode_t(S_IFIFO));
         if (target == u"devfull") {
             QCOMPARE(Kind(Path), mode_t(S_IFLNK));
-            QCOMPARE(Kind(QStringLiteral("/dev/full")), mode_t(S_IFCHR));
+            QCOMPARE(Kind(FullDevice(Folder)), mode_t(S_IFCHR));
         }
         if (target == u"link") {
             QCOMPARE(Kind(Path), mode_t(S_IFLNK));

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -190,6 +192,19 @@ QString StandardError(TRunIt Run)
     ::close(Saved);
     Capture.seek(0);
     return QString::fromLocal8Bit(Capture.readAll());
+}
+
+// The device a link points to in the tests: as root a node of /dev/full's own in Folder, so
+// that a save that replaced devices would replace only the test's; otherwise /dev/full,
+// which a user cannot replace.
+QString FullDevice(const QTemporaryDir &Folder)
+{
+    const QString Node = Folder.filePath(QStringLiteral("full-device"));
+    if (::geteuid() != 0)
+        return QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(Node))
+        ::mknod(QFile::encodeName(Node).constData(), S_IFCHR | 0666, ::makedev(1, 7));
+    return Node;
 }
 
 } // namespace
@@ -589,7 +604,7 @@ private slots:
             Status = 0;
         } else if (target == u"devfull") {
             Output = Folder.filePath(QStringLiteral("full.svg"));
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), Output));
+            QVERIFY(QFile::link(FullDevice(Folder), Output));
             Said = QStringLiteral("ei ole tavallinen tiedosto");
         } else {
             Inside = Folder.filePath(QStringLiteral("mounted"));
@@ -642,7 +657,7 @@ private slots:
             QCOMPARE(KindAt(Output), 'p');
         if (target == u"devfull") {
             QCOMPARE(KindAt(Output), 'l');
-            QCOMPARE(KindAt(QStringLiteral("/dev/full")), 'c');
+            QCOMPARE(KindAt(FullDevice(Folder)), 'c');
         }
         if (target == u"link") {
             QCOMPARE(KindAt(Output), 'l');
