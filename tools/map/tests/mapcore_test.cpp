@@ -1,0 +1,8 @@
+#include "tools/map/Kartta.h"
+
+#include <gtest/gtest.h>
+
+TEST(MapCore, Builds)
+{
+    SUCCEED();
+}
