@@ -553,9 +553,20 @@ std::string TKartta::CopiedText(const TCopyWords &Words) const
 
 TLegs TKartta::Legs() const
 {
-    if (FState.NotCalibrated || FState.MapProblem != TToolProblem::None || !FState.MapUnit)
+    const TState &S = FState;
+    if (S.NotCalibrated || !S.MapUnit || S.ScaleProblem != TToolProblem::None)
         return {};
-    return { FState.MapLengths, FState.MapUnit->Name };
+    std::vector<TMapPoint> Ring = S.Points;
+    if (S.Closed && !Ring.empty())
+        Ring.push_back(Ring.front());
+    TLegs Legs{ {}, S.MapUnit->Name };
+    try {
+        for (const double M : SegmentMetres(Ring, S.Calibration.Nature))
+            Legs.MapLengths.push_back(Finite(S.MapUnit->FromBase(M * 1000 / S.Scale)));
+    } catch (const EMathError &) {
+        return {};
+    }
+    return Legs;
 }
 
 std::optional<std::string> TKartta::TakeError()
