@@ -323,9 +323,12 @@ TImageInfo ReadImageInfo(const TByteSource &Source)
         Info.Resolution.reset();
         return Info;
     }
-    if (Info.Format != TImageFormat::Pdf && !WithinImageLimit(Info.Width, Info.Height))
-        Info.Problem = Info.Width == 0 || Info.Height == 0 ? TImageProblem::Corrupt
-                                                           : TImageProblem::TooLarge;
+    if (Info.Format != TImageFormat::Pdf && (Info.Width == 0 || Info.Height == 0)) {
+        // No pixels: nothing of the header is to be relied on.
+        Info = { Info.Format, 0, 0, std::nullopt, TImageProblem::Corrupt };
+    } else if (Info.Format != TImageFormat::Pdf && !WithinImageLimit(Info.Width, Info.Height)) {
+        Info.Problem = TImageProblem::TooLarge;
+    }
     return Info;
 }
 

@@ -360,8 +360,7 @@ const TImageRow ImageRows[] = {
       TImageProblem::Truncated },
     { "png of 100000 x 100000", Png(100000, 100000, std::nullopt), TImageFormat::Png,
       TImageProblem::TooLarge, 100000, 100000 },
-    { "png of no width", Png(0, 600, std::nullopt), TImageFormat::Png, TImageProblem::Corrupt, 0,
-      600 },
+    { "png of no width", Png(0, 600, std::nullopt), TImageFormat::Png, TImageProblem::Corrupt },
 
     { "tiff little endian at 300 dpi",
       Tiff({ W800, H600, { 282, 5, Ratio(300, 1) }, { 283, 5, Ratio(600, 2) } }, false),
