@@ -92,7 +92,7 @@ class TKartta
 public:
     struct TState
     {
-        // The main window's scale and its problem (ScaleProblemOf).
+        // The main window's scale and its problem (ScaleProblemOf; an infinite one OutOfRange).
         double Scale = 0;
         TToolProblem ScaleProblem = TToolProblem::None;
         std::optional<TOneUnit> MapUnit, NatureUnit;
