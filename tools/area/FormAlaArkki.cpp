@@ -4,21 +4,17 @@
 #include "controls/EditDouble.h"
 #include "controls/FormPieces.h"
 #include "controls/TextLine.h"
+#include "controls/ToolProblemText.h"
 #include "numtext/DoubleSt.h"
 #include "units/UnitComboBox.h"
 #include "units/UnitTables.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-} // namespace
 
 TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)
     : TToolWindow(Parent), Core(Followed, DecimalSeparator()),
@@ -73,11 +69,9 @@ TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)
 
 void TFormAlaArkki::BuildControls()
 {
-    LabelMittakaava = new QLabel(this);
-    LabelMittakaava->setObjectName(QStringLiteral("LabelMittakaava"));
     // Its name is its text, so that screen readers read the scale.
+    LabelMittakaava = NewTextLabel(this, "LabelMittakaava");
     LabelMittakaava->setAccessibleDescription(tr("Mittakaava"));
-    LabelMittakaava->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const auto NewEdit = [this](const char *Name, const QString &Spoken) {
         return NewNumberField(this, Name, Spoken);
@@ -95,24 +89,15 @@ void TFormAlaArkki::BuildControls()
         return Result;
     };
     const auto NewLabel = [this](const QString &Text, QWidget *Buddy) {
-        auto *Label = new QLabel(Text, this);
-        Label->setBuddy(Buddy);
-        return Label;
-    };
-    const auto NewUnitLabel = [this](const char *Name) {
-        auto *Label = new QLabel(this);
-        Label->setObjectName(QLatin1String(Name));
-        return Label;
+        return NewCaption(this, Text, Buddy);
     };
 
     EditAlaKartalla = NewEdit("EditAlaKartalla", tr("Pinta-ala kartalla"));
     CBAlaKartallaYks = NewCombo("CBAlaKartallaYks", tr("Pinta-ala kartalla, yksikkö"));
     EditAlaLuonnossa = NewEdit("EditAlaLuonnossa", tr("Pinta-ala luonnossa"));
     CBAlaLuonnossaYks = NewCombo("CBAlaLuonnossaYks", tr("Pinta-ala luonnossa, yksikkö"));
-    LabelSanoin = new QLabel(this);
-    LabelSanoin->setObjectName(QStringLiteral("LabelSanoin"));
+    LabelSanoin = NewTextLabel(this, "LabelSanoin");
     LabelSanoin->setAccessibleDescription(tr("Pinta-ala sanoin"));
-    LabelSanoin->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     CBArkki = new QComboBox(this);
     CBArkki->setObjectName(QStringLiteral("CBArkki"));
@@ -123,12 +108,10 @@ void TFormAlaArkki::BuildControls()
     EditLeveys = NewResult("EditLeveys", tr("Arkin leveys luonnossa"));
     EditKorkeus = NewResult("EditKorkeus", tr("Arkin korkeus luonnossa"));
     EditArkkiAla = NewResult("EditArkkiAla", tr("Arkin pinta-ala luonnossa"));
-    LabelLeveysYks = NewUnitLabel("LabelLeveysYks");
-    LabelKorkeusYks = NewUnitLabel("LabelKorkeusYks");
-    LabelArkkiAlaYks = NewUnitLabel("LabelArkkiAlaYks");
-    LabelArkkiTila = new QLabel(this);
-    LabelArkkiTila->setObjectName(QStringLiteral("LabelArkkiTila"));
-    LabelArkkiTila->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelLeveysYks = NewTextLabel(this, "LabelLeveysYks");
+    LabelKorkeusYks = NewTextLabel(this, "LabelKorkeusYks");
+    LabelArkkiAlaYks = NewTextLabel(this, "LabelArkkiAlaYks");
+    LabelArkkiTila = NewTextLabel(this, "LabelArkkiTila");
 
     auto *Areas = new QGridLayout;
     Areas->addWidget(LabelMittakaava, 0, 0, 1, 4);
@@ -164,12 +147,8 @@ void TFormAlaArkki::BuildControls()
     Column->addLayout(Sheet);
     Column->addStretch(1);
 
-    const QList<QWidget *> Order = { EditAlaKartalla,   CBAlaKartallaYks, EditAlaLuonnossa,
-                                     CBAlaLuonnossaYks, CBArkki,          CheckVaaka,
-                                     EditReunus,        EditLeveys,       EditKorkeus,
-                                     EditArkkiAla };
-    for (qsizetype At = 1; At < Order.size(); ++At)
-        setTabOrder(Order.at(At - 1), Order.at(At));
+    ChainTabOrder({ EditAlaKartalla, CBAlaKartallaYks, EditAlaLuonnossa, CBAlaLuonnossaYks, CBArkki,
+                    CheckVaaka, EditReunus, EditLeveys, EditKorkeus, EditArkkiAla });
 }
 
 void TFormAlaArkki::Follow(const TFollowed &Followed)
@@ -207,11 +186,11 @@ void TFormAlaArkki::Show()
         QSignalBlocker(CheckVaaka)
     };
 
-    const bool Positive = State.ScaleProblem == TToolProblem::None;
     // Grouped as the window's language prints a scale, as the find-scale result is:
-    // "1:20 000". A scale that is not positive is said so instead of measured at.
-    LabelMittakaava->setText(Positive ? ScaleText(State.Scale)
-                                      : tr("Mittakaava ei ole positiivinen"));
+    // "1:20 000". A scale no map is at (0, negative, infinite) is said so instead.
+    LabelMittakaava->setText(State.ScaleProblem == TToolProblem::None
+                                     ? ScaleText(State.Scale)
+                                     : ToolProblemText(State.ScaleProblem));
 
     EditAlaKartalla->ShowState(State.MapArea);
     EditAlaLuonnossa->ShowState(State.NatureArea);
@@ -258,11 +237,11 @@ void TFormAlaArkki::Show()
         // The text that named nothing: the nature area's unit, or the main window's.
         const QString Text =
                 (State.NatureUnit ? FNatureUnitText : CBAlaLuonnossaYks->currentText()).trimmed();
-        Why = Text.isEmpty() ? tr("Tuntematon yksikkö") : tr("Tuntematon yksikkö: %1").arg(Text);
+        Why = ToolProblemText(TToolProblem::NoUnit, Text);
         break;
     }
     case TProblem::ScaleNotPositive:
-        Why = tr("Mittakaava ei ole positiivinen");
+        Why = ToolProblemText(TToolProblem::ScaleNotPositive);
         break;
     case TProblem::NegativeMargin:
         Why = tr("Reunus on negatiivinen");
@@ -277,13 +256,7 @@ void TFormAlaArkki::Show()
     LabelArkkiTila->setText(Why);
 }
 
-void TFormAlaArkki::changeEvent(QEvent *Event)
+void TFormAlaArkki::SeparatorChanged()
 {
-    // The main window loads the separator too; whichever hears of the change first does.
-    if (Event->type() == QEvent::LocaleChange)
-        Act([this] {
-            LoadDecimalSeparator();
-            CatchUpSeparator();
-        });
-    TToolWindow::changeEvent(Event);
+    Act([this] { CatchUpSeparator(); });
 }
