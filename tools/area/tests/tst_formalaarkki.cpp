@@ -450,11 +450,11 @@ private slots:
                                  << "Areal och ark"
                                  << "På &kartan:"
                                  << "I &naturen:";
-        // "On the ground", as the main window says it.
+        // "In nature", as the main window says it.
         QTest::newRow("English") << int(TLanguage::English) << "&Area and sheet..."
                                  << "Area and sheet"
                                  << "On the &map:"
-                                 << "O&n the ground:";
+                                 << "I&n nature:";
     }
     void languages()
     {
@@ -489,8 +489,10 @@ private slots:
         if (language != int(TLanguage::Finnish))
             QVERIFY2(!Names.join(u'|').contains(QStringLiteral("Pinta-ala")),
                      qPrintable(Names.join(u'|')));
+        // One name for the area in nature, as the main window says it.
         if (language == int(TLanguage::English))
-            QVERIFY2(!Names.join(u'|').contains(QStringLiteral("nature")),
+            QVERIFY2(Names.join(u'|').contains(QStringLiteral("Area in nature"))
+                             && !Names.join(u'|').contains(QStringLiteral("ground")),
                      qPrintable(Names.join(u'|')));
     }
 };
