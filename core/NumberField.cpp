@@ -74,3 +74,12 @@ void ClearField(TFieldState &Field)
     Field.Reading = { TReadKind::Empty, Field.Value() };
     Field.NotComputed = false;
 }
+
+TReadKind TypeIntoField(TFieldState &Field, const std::string &Text, char Separator,
+                        const TTextReader &Reader)
+{
+    Field.Text = Text;
+    Field.NotComputed = false;
+    Field.Reading = ReadFieldText(Text, Field.Value(), Separator, Reader);
+    return Field.Reading.Kind;
+}

@@ -92,3 +92,9 @@ void WriteFieldValue(TFieldState &Field, double Value, char Separator);
 
 // A field that shows a result and has none to show: empty, the value in force kept, unmarked.
 void ClearField(TFieldState &Field);
+
+// One change of a field's text by the user: the field reads Text with the value in force
+// (ReadFieldText) and is no longer marked "not computed". Returns how the text read; a number
+// beyond the range of doubles (BeyondRange) is the caller's to tell of or to give as a reason.
+TReadKind TypeIntoField(TFieldState &Field, const std::string &Text, char Separator,
+                        const TTextReader &Reader = {});

@@ -163,10 +163,7 @@ void TFormAlaArkki::Follow(const TFollowed &Followed)
 template <typename TAction>
 void TFormAlaArkki::Act(TAction Action)
 {
-    Action();
-    Show();
-    if (const std::optional<std::string> Error = Core.TakeError())
-        ReportError(FromStd(*Error));
+    ActOnCore(Core, Action, [this] { Show(); });
 }
 
 void TFormAlaArkki::CatchUpSeparator()

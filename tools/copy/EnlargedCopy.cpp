@@ -73,9 +73,7 @@ void TEnlargedCopy::Read(TFieldState &Field, const std::string &Text)
         Reader = [this](const std::string &Scale) {
             return ReadScaleText(Scale, FSeparator, LengthWords());
         };
-    Field.Text = Text;
-    Field.NotComputed = false;
-    Field.Reading = ReadFieldText(Text, Field.Value(), FSeparator, Reader);
+    TypeIntoField(Field, Text, FSeparator, Reader);
 }
 
 TCopyProblem TEnlargedCopy::OriginalProblem() const

@@ -38,13 +38,13 @@ TFindScale::TFindScale(double Map, const TOneUnit *MapUnit, double Nature,
 
 void TFindScale::EditMap(const std::string &Text)
 {
-    Read(FState.Map, Text);
+    TypeIntoField(FState.Map, Text, FSeparator);
     Recompute();
 }
 
 void TFindScale::EditNature(const std::string &Text)
 {
-    Read(FState.Nature, Text);
+    TypeIntoField(FState.Nature, Text, FSeparator);
     Recompute();
 }
 
@@ -58,12 +58,6 @@ void TFindScale::SetNatureUnit(const TOneUnit *Unit)
 {
     FState.NatureUnit = Of(Unit);
     Recompute();
-}
-
-void TFindScale::Read(TFieldState &Field, const std::string &Text)
-{
-    Field.Text = Text;
-    Field.Reading = ReadFieldText(Text, Field.Value(), FSeparator);
 }
 
 void TFindScale::Recompute()

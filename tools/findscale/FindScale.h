@@ -68,7 +68,6 @@ public:
     std::optional<std::string> TakeError() { return std::nullopt; }
 
 private:
-    void Read(TFieldState &Field, const std::string &Text);
     void Recompute();
 
     TState FState;

@@ -136,10 +136,7 @@ void TFormKaltevuus::SeparatorChanged()
 template <typename TAction>
 void TFormKaltevuus::Act(TAction Action)
 {
-    Action();
-    ShowState();
-    if (const std::optional<std::string> Error = FSlope.TakeError())
-        ReportError(FromStd(*Error));
+    ActOnCore(FSlope, Action, [this] { ShowState(); });
 }
 
 void TFormKaltevuus::ShowState()

@@ -26,11 +26,11 @@ protected:
 
 private:
     void BuildControls();
-    // Passes one action to the core, shows its state, then the error it tells of, if any.
+    // The core's state in the controls; what it writes raises no change of a field.
+    void ShowState();
+    // One action passed to the core (ActOnCore).
     template <typename TAction>
     void Act(TAction Action);
-    // Shows the core's state, the fields' own change signals held.
-    void ShowState();
     QString ProblemText(const TSlopeWhy &Why) const;
 
     TContourSlope FSlope;

@@ -273,6 +273,13 @@ private slots:
                 << QStringList{ "main:scale<-25000" } << "Mittakaava ei ole positiivinen"
                 << QStringList{ "1", "400", "" } << QStringList{ "", "Ei laskettu", "" }
                 << QStringList{ "", "", "", "Mittakaava ei ole positiivinen" } << QStringList();
+        // The main window keeps 1e4999 as infinity: for the tool a result out of range, said
+        // as such ("1:INF" before), and nothing measured at it.
+        QTest::newRow("infinite scale")
+                << QStringList{ "main:scale<1e4999" } << "Tulos on lukualueen ulkopuolella"
+                << QStringList{ "1", "400", "" } << QStringList{ "", "Ei laskettu", "" }
+                << QStringList{ "", "", "", "Koko on lukualueen ulkopuolella" }
+                << QStringList{ "Invalid floating point operation" };
         QTest::newRow("scale 0") << QStringList{ "main:scale=0" }
                                  << "Mittakaava ei ole positiivinen"
                                  << QStringList{ "1", "400", "" }
