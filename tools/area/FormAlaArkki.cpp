@@ -88,9 +88,6 @@ void TFormAlaArkki::BuildControls()
         Result->setMinimumWidth(EditReunus->sizeHint().width());
         return Result;
     };
-    const auto NewLabel = [this](const QString &Text, QWidget *Buddy) {
-        return NewCaption(this, Text, Buddy);
-    };
 
     EditAlaKartalla = NewEdit("EditAlaKartalla", tr("Pinta-ala kartalla"));
     CBAlaKartallaYks = NewCombo("CBAlaKartallaYks", tr("Pinta-ala kartalla, yksikkö"));
@@ -115,8 +112,8 @@ void TFormAlaArkki::BuildControls()
 
     auto *Areas = new QGridLayout;
     Areas->addWidget(LabelMittakaava, 0, 0, 1, 4);
-    Areas->addWidget(NewLabel(tr("&Kartalla:"), EditAlaKartalla), 1, 0, 1, 2);
-    Areas->addWidget(NewLabel(tr("&Luonnossa:"), EditAlaLuonnossa), 1, 2, 1, 2);
+    Areas->addWidget(NewCaption(this, tr("&Kartalla:"), EditAlaKartalla), 1, 0, 1, 2);
+    Areas->addWidget(NewCaption(this, tr("&Luonnossa:"), EditAlaLuonnossa), 1, 2, 1, 2);
     Areas->addWidget(EditAlaKartalla, 2, 0);
     Areas->addWidget(CBAlaKartallaYks, 2, 1);
     Areas->addWidget(EditAlaLuonnossa, 2, 2);
@@ -124,18 +121,18 @@ void TFormAlaArkki::BuildControls()
     Areas->addWidget(LabelSanoin, 3, 0, 1, 4);
 
     auto *Sheet = new QGridLayout;
-    Sheet->addWidget(NewLabel(tr("&Arkki:"), CBArkki), 0, 0);
+    Sheet->addWidget(NewCaption(this, tr("&Arkki:"), CBArkki), 0, 0);
     Sheet->addWidget(CBArkki, 0, 1);
     Sheet->addWidget(CheckVaaka, 0, 2);
-    Sheet->addWidget(NewLabel(tr("&Reunus (mm):"), EditReunus), 1, 0);
+    Sheet->addWidget(NewCaption(this, tr("&Reunus (mm):"), EditReunus), 1, 0);
     Sheet->addWidget(EditReunus, 1, 1);
-    Sheet->addWidget(NewLabel(tr("L&eveys:"), EditLeveys), 2, 0);
+    Sheet->addWidget(NewCaption(this, tr("L&eveys:"), EditLeveys), 2, 0);
     Sheet->addWidget(EditLeveys, 2, 1);
     Sheet->addWidget(LabelLeveysYks, 2, 2);
-    Sheet->addWidget(NewLabel(tr("K&orkeus:"), EditKorkeus), 3, 0);
+    Sheet->addWidget(NewCaption(this, tr("K&orkeus:"), EditKorkeus), 3, 0);
     Sheet->addWidget(EditKorkeus, 3, 1);
     Sheet->addWidget(LabelKorkeusYks, 3, 2);
-    Sheet->addWidget(NewLabel(tr("&Pinta-ala:"), EditArkkiAla), 4, 0);
+    Sheet->addWidget(NewCaption(this, tr("&Pinta-ala:"), EditArkkiAla), 4, 0);
     Sheet->addWidget(EditArkkiAla, 4, 1);
     Sheet->addWidget(LabelArkkiAlaYks, 4, 2);
     Sheet->addWidget(LabelArkkiTila, 5, 0, 1, 3);
