@@ -1,5 +1,6 @@
 #include "controls/FormPieces.h"
 
+#include "appobject/Application.h"
 #include "controls/EditDouble.h"
 #include "controls/TextLine.h"
 #include "core/Followed.h"
@@ -96,4 +97,9 @@ void ChainTabOrder(std::initializer_list<QWidget *> Order)
             QWidget::setTabOrder(Before, Widget);
         Before = Widget;
     }
+}
+
+void ReportCoreError(const std::string &Error)
+{
+    ReportError(FromStd(Error));
 }

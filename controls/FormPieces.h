@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -58,3 +59,17 @@ QLabel *NewTextLabel(QWidget *Parent, const char *Name);
 
 // The Tab order of a window: each widget after the one before it.
 void ChainTabOrder(std::initializer_list<QWidget *> Order);
+
+// The error a tool's core tells of (its TakeError), in the error box.
+void ReportCoreError(const std::string &Error);
+
+// One action passed to a tool's core, as every tool window passes it: Action, then Show (the
+// core's state in the controls), then the error the core tells of, if any, in the error box.
+template <typename TCore, typename TAction, typename TShow>
+void ActOnCore(TCore &Core, TAction Action, TShow Show)
+{
+    Action();
+    Show();
+    if (const std::optional<std::string> Error = Core.TakeError())
+        ReportCoreError(*Error);
+}

@@ -1,42 +1,16 @@
 #include "core/NumberField.h"
 
 #include "floatmath/FloatMath.h"
+#include "numtext/Blanks.h"
 #include "numtext/DoubleSt.h"
 
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace {
 
 // Strict: a relative change of exactly this much is applied.
 constexpr long double RelativeChangeThreshold = 1e-5L;
-
-// Nothing but blanks and the other white space a line edit keeps (the no-break spaces among
-// them), in UTF-8.
-bool Blank(std::string_view Text)
-{
-    static constexpr std::string_view Spaces[] = {
-        "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
-        "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
-    };
-    while (!Text.empty()) {
-        if (Text.front() == ' ' || Text.front() == '\t') {
-            Text.remove_prefix(1);
-            continue;
-        }
-        bool Found = false;
-        for (const std::string_view Space : Spaces)
-            if (Text.starts_with(Space)) {
-                Text.remove_prefix(Space.size());
-                Found = true;
-                break;
-            }
-        if (!Found)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -59,7 +33,7 @@ TFieldReading ReadFieldText(const std::string &Text, double InForce, char Separa
             return { TReadKind::Read, *Read.Value };
         TwoWays = std::move(Read.TwoWays);
     }
-    if (Blank(Text))
+    if (AllBlank(Text))
         return { TReadKind::Empty, InForce };
     return { TReadKind::NotRead, InForce, std::move(TwoWays) };
 }
@@ -82,4 +56,30 @@ bool WithinThreshold(double Old, double V)
     if (V == 0 || Old == 0)
         return false;
     return std::fabs(ExtDiv(ExtSub(V, Old), V)) < RelativeChangeThreshold;
+}
+
+void WriteFieldValue(TFieldState &Field, double Value, char Separator)
+{
+    const double Old = Field.Value();
+    const bool Keep = std::isfinite(Value) && std::isfinite(Old) && WithinThreshold(Old, Value);
+    const double Shown = Keep ? Old : Value;
+    Field.Text = DoubleToStr(Shown, Separator);
+    Field.Reading = { ReadFieldText(Field.Text, Shown, Separator).Kind, Shown };
+    Field.NotComputed = false;
+}
+
+void ClearField(TFieldState &Field)
+{
+    Field.Text.clear();
+    Field.Reading = { TReadKind::Empty, Field.Value() };
+    Field.NotComputed = false;
+}
+
+TReadKind TypeIntoField(TFieldState &Field, const std::string &Text, char Separator,
+                        const TTextReader &Reader)
+{
+    Field.Text = Text;
+    Field.NotComputed = false;
+    Field.Reading = ReadFieldText(Text, Field.Value(), Separator, Reader);
+    return Field.Reading.Kind;
 }

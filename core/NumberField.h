@@ -81,3 +81,20 @@ struct TFieldState
     double Value() const { return Reading.Value; }
     TFieldMark Mark(char Separator) const { return MarkOf(Reading, NotComputed, Separator); }
 };
+
+// The program writes Value into a field, as a number field's SetValue and then ShowValue do: a
+// value within the threshold of the one in force (WithinThreshold) leaves the value in force,
+// and the text becomes the value in force as written with Separator (again, after the field
+// was cleared). A text that does not read back ("INF", the largest doubles' 15 digits) is
+// marked as not read, while the value is exact.
+//   "", 0 <- 25 -> "25";  "10000", 10000 <- 10000.0000666667 -> "10000", 10000
+void WriteFieldValue(TFieldState &Field, double Value, char Separator);
+
+// A field that shows a result and has none to show: empty, the value in force kept, unmarked.
+void ClearField(TFieldState &Field);
+
+// One change of a field's text by the user: the field reads Text with the value in force
+// (ReadFieldText) and is no longer marked "not computed". Returns how the text read; a number
+// beyond the range of doubles (BeyondRange) is the caller's to tell of or to give as a reason.
+TReadKind TypeIntoField(TFieldState &Field, const std::string &Text, char Separator,
+                        const TTextReader &Reader = {});

@@ -44,8 +44,20 @@ std::string FixedFigure(double X, int Decimals, char Separator)
 
 std::string SignificantFigure(double X, int Digits, char Separator)
 {
-    if (!Readable(X))
+    if (!std::isfinite(X))
         return DoubleToStr(X, Separator);
+    if (!Readable(X)) {
+        // Beyond fixed notation, the same digits before an exponent, as the fields write
+        // exponents: "6.98E-10". A mantissa that rounds up to 10 moves to the next power.
+        int Exponent = static_cast<int>(std::floor(std::log10(std::fabs(X))));
+        long double Mantissa = static_cast<long double>(X) / std::pow(10.0L, Exponent);
+        const long double Power = std::pow(10.0L, Digits - 1);
+        if (std::fabs(std::round(Mantissa * Power) / Power) >= 10) {
+            ++Exponent;
+            Mantissa /= 10;
+        }
+        return Fixed(double(Mantissa), Digits - 1, Separator) + 'E' + std::to_string(Exponent);
+    }
     if (X == 0)
         return Fixed(0, Digits - 1, Separator);
     // Digits before the separator: 1 for 0.5 as for 5, so that 0.693 keeps three.

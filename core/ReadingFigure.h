@@ -12,7 +12,9 @@ std::string FixedFigure(double X, int Decimals, char Separator);
 
 // X with Digits significant digits, but every digit before the separator kept:
 //   0.692820323027551, 3 -> "0.693";  0.88, 3 -> "0.880";  1234.5, 3 -> "1235";  500, 3 -> "500"
-// Outside [1e-4, 1e15) in magnitude, and for infinities, as DoubleToStr writes it.
+// Outside [1e-4, 1e15) in magnitude with Digits digits before an exponent, as the fields write
+// an exponent: 6.98131659330012E-10, 3 -> "6.98E-10";  7E-10, 3 -> "7.00E-10". Infinities as
+// DoubleToStr writes them.
 std::string SignificantFigure(double X, int Digits, char Separator);
 
 // Exact decimals out of binary arithmetic: a sum or difference of decimals has no more decimal

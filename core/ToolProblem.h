@@ -10,7 +10,7 @@ enum class TToolProblem {
     OutOfRange, // a result, or the scale itself, beyond the range of numbers
 };
 
-// A tool measures at the scale of a map, which is positive: the main window may hold 0 or a
-// negative scale; a tool then gives no result.
-//   25000 -> None;  0, -5 -> ScaleNotPositive
+// A tool measures at the scale of a map, which is positive and finite: the main window may hold
+// 0, a negative scale or an infinite one ("1e4999"); a tool then gives no result.
+//   25000 -> None;  0, -5 -> ScaleNotPositive;  INF -> OutOfRange
 TToolProblem ScaleProblemOf(double Scale);

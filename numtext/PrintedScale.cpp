@@ -1,6 +1,7 @@
 #include "numtext/PrintedScale.h"
 
 #include "floatmath/FloatMath.h"
+#include "numtext/Blanks.h"
 #include "numtext/DoubleSt.h"
 
 #include <cfloat>
@@ -33,7 +34,6 @@ TNormalised Normalise(std::string_view Text)
         char To;
     };
     static constexpr TReplacement Replacements[] = {
-        { "\xC2\xA0", ' ' },      { "\xE2\x80\xAF", ' ' },  { "\xE2\x80\x89", ' ' },
         { "\xE2\x80\x99", '\'' }, { "\xE2\x80\xB2", '\'' }, { "\xE2\x80\xB3", '"' },
         { "\xE2\x80\x9D", '"' },  { "\xEF\xBC\x9A", ':' },  { "\xE2\x88\xB6", ':' },
         { "\xC2\xBD", Half },     { "\xC2\xBC", Quarter },  { "\xC2\xBE", ThreeQuarters },
@@ -46,8 +46,9 @@ TNormalised Normalise(std::string_view Text)
         const std::string_view Rest = std::string_view(Out).substr(I);
         const unsigned char C = static_cast<unsigned char>(Out[I]);
         char To = Out[I];
-        if (C == '\t') {
+        if (const std::size_t Blank = BlankAt(Rest); Blank > 0) {
             To = ' ';
+            I += Blank - 1;
         } else if (C < 0x20) {
             To = Unmatched;
         } else {

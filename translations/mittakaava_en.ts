@@ -14,7 +14,7 @@ Valitsimet:
 Myös Qt:n omat valitsimet toimivat, esimerkiksi -platform, -style ja -display.
 </source>
         <translation>Usage: mittakaava [options]
-Map scale converter: a distance on the map and on the ground at a given scale.
+Map scale converter: a distance on the map and in nature at a given scale.
 
 Options:
   -h, --help     show this help and exit
@@ -68,7 +68,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>&amp;Luonnossa</source>
-        <translation>O&amp;n the ground</translation>
+        <translation>I&amp;n nature</translation>
     </message>
     <message>
         <source>Mittakaava 1:</source>
@@ -80,7 +80,7 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     </message>
     <message>
         <source>Luonnossa, yksikkö</source>
-        <translation>On the ground, unit</translation>
+        <translation>In nature, unit</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -275,10 +275,6 @@ A scale bar and a romer saved to a file, without a window:
         <translation>The original scale is out of range</translation>
     </message>
     <message>
-        <source>Alkuperäinen mittakaava ei ole positiivinen</source>
-        <translation>The original scale is not positive</translation>
-    </message>
-    <message>
         <source>Kopioprosentti puuttuu</source>
         <translation>The copy percentage is missing</translation>
     </message>
@@ -311,8 +307,16 @@ A scale bar and a romer saved to a file, without a window:
         <translation>The copy&apos;s scale is not positive</translation>
     </message>
     <message>
-        <source>Tulos on lukualueen ulkopuolella</source>
-        <translation>The result is out of range</translation>
+        <source>Kopioprosentti %1 %, kopion mittakaava %2</source>
+        <translation>Copy percentage %1 %, copy&apos;s scale %2</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava %1</source>
+        <translation>Copy&apos;s scale %1</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti %1 %</source>
+        <translation>Copy percentage %1 %</translation>
     </message>
 </context>
 <context>
@@ -327,7 +331,7 @@ A scale bar and a romer saved to a file, without a window:
     </message>
     <message>
         <source>&amp;Luonnossa</source>
-        <translation>O&amp;n the ground</translation>
+        <translation>I&amp;n nature</translation>
     </message>
     <message>
         <source>Mittakaava</source>
@@ -339,11 +343,7 @@ A scale bar and a romer saved to a file, without a window:
     </message>
     <message>
         <source>Luonnossa, yksikkö</source>
-        <translation>On the ground, unit</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö</source>
-        <translation>Unknown unit</translation>
+        <translation>In nature, unit</translation>
     </message>
     <message>
         <source>Matka kartalla on 0</source>
@@ -351,15 +351,11 @@ A scale bar and a romer saved to a file, without a window:
     </message>
     <message>
         <source>Matka luonnossa on 0</source>
-        <translation>The distance on the ground is 0</translation>
+        <translation>The distance in nature is 0</translation>
     </message>
     <message>
         <source>Matkojen etumerkit eroavat</source>
         <translation>The distances have different signs</translation>
-    </message>
-    <message>
-        <source>Mittakaava on lukualueen ulkopuolella</source>
-        <translation>The scale is out of range</translation>
     </message>
     <message>
         <source>Peru</source>
@@ -388,10 +384,6 @@ A scale bar and a romer saved to a file, without a window:
     <message>
         <source>Matka luonnossa on lukualueen ulkopuolella</source>
         <translation>The distance in nature is out of range</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö: %1</source>
-        <translation>Unknown unit: %1</translation>
     </message>
 </context>
 <context>
@@ -429,11 +421,11 @@ A scale bar and a romer saved to a file, without a window:
     </message>
     <message>
         <source>Pinta-ala luonnossa</source>
-        <translation>Area on the ground</translation>
+        <translation>Area in nature</translation>
     </message>
     <message>
         <source>Pinta-ala luonnossa, yksikkö</source>
-        <translation>Area on the ground, unit</translation>
+        <translation>Area in nature, unit</translation>
     </message>
     <message>
         <source>Pinta-ala sanoin</source>
@@ -453,15 +445,15 @@ A scale bar and a romer saved to a file, without a window:
     </message>
     <message>
         <source>Arkin leveys luonnossa</source>
-        <translation>Sheet width on the ground</translation>
+        <translation>Sheet width in nature</translation>
     </message>
     <message>
         <source>Arkin korkeus luonnossa</source>
-        <translation>Sheet height on the ground</translation>
+        <translation>Sheet height in nature</translation>
     </message>
     <message>
         <source>Arkin pinta-ala luonnossa</source>
-        <translation>Sheet area on the ground</translation>
+        <translation>Sheet area in nature</translation>
     </message>
     <message>
         <source>&amp;Kartalla:</source>
@@ -469,7 +461,7 @@ A scale bar and a romer saved to a file, without a window:
     </message>
     <message>
         <source>&amp;Luonnossa:</source>
-        <translation>O&amp;n the ground:</translation>
+        <translation>I&amp;n nature:</translation>
     </message>
     <message>
         <source>&amp;Arkki:</source>
@@ -492,10 +484,6 @@ A scale bar and a romer saved to a file, without a window:
         <translation>&amp;Area:</translation>
     </message>
     <message>
-        <source>Tuntematon yksikkö</source>
-        <translation>Unknown unit</translation>
-    </message>
-    <message>
         <source>Reunus on negatiivinen</source>
         <translation>The margin is negative</translation>
     </message>
@@ -506,14 +494,6 @@ A scale bar and a romer saved to a file, without a window:
     <message>
         <source>Koko on lukualueen ulkopuolella</source>
         <translation>The size is out of range</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö: %1</source>
-        <translation>Unknown unit: %1</translation>
-    </message>
-    <message>
-        <source>Mittakaava ei ole positiivinen</source>
-        <translation>The scale is not positive</translation>
     </message>
     <message>
         <source>Pinta-ala on lukualueen ulkopuolella</source>
@@ -552,7 +532,7 @@ A scale bar and a romer saved to a file, without a window:
     </message>
     <message>
         <source>Matka luonnossa vaakasuoraan</source>
-        <translation>Horizontal ground distance</translation>
+        <translation>Horizontal distance in nature</translation>
     </message>
     <message>
         <source>Annettu kaltevuus asteina</source>
@@ -584,7 +564,7 @@ A scale bar and a romer saved to a file, without a window:
     </message>
     <message>
         <source>Matka &amp;luonnossa:</source>
-        <translation>&amp;Ground distance:</translation>
+        <translation>Dis&amp;tance in nature:</translation>
     </message>
     <message>
         <source>Etsittävä käyrien etäisyys</source>
@@ -601,14 +581,6 @@ A scale bar and a romer saved to a file, without a window:
     <message>
         <source>&amp;Yhden välin etäisyys:</source>
         <translation>Spacing of &amp;one interval:</translation>
-    </message>
-    <message>
-        <source>Mittakaava ei ole positiivinen</source>
-        <translation>The scale is not positive</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö</source>
-        <translation>Unknown unit</translation>
     </message>
     <message>
         <source>Ei kaltevuutta: käyrien etäisyys on 0 tai negatiivinen</source>
@@ -631,8 +603,12 @@ A scale bar and a romer saved to a file, without a window:
         <translation>The slope is 90° or steeper</translation>
     </message>
     <message>
-        <source>Tulos on lukualueen ulkopuolella</source>
-        <translation>The result is out of range</translation>
+        <source>Kaltevuus %1, %2, matka luonnossa %3</source>
+        <translation>Slope %1, %2, distance in nature %3</translation>
+    </message>
+    <message>
+        <source>Yhden käyrävälin etäisyys kartalla %1</source>
+        <translation>Spacing of one contour interval on the map %1</translation>
     </message>
 </context>
 <context>
@@ -762,15 +738,15 @@ A scale bar and a romer saved to a file, without a window:
 Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.</source>
         <translation>Mittakaava %1
 
-Map scale converter: a distance on the map and on the ground at a given scale.</translation>
+Map scale converter: a distance on the map and in nature at a given scale.</translation>
     </message>
     <message>
         <source>Kartalla %1, luonnossa %2</source>
-        <translation>On the map %1, on the ground %2</translation>
+        <translation>On the map %1, in nature %2</translation>
     </message>
     <message>
         <source>Luonnossa %1</source>
-        <translation>On the ground %1</translation>
+        <translation>In nature %1</translation>
     </message>
     <message>
         <source>Kartalla %1</source>

@@ -275,10 +275,6 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <translation>Originalets skala ligger utanför talområdet</translation>
     </message>
     <message>
-        <source>Alkuperäinen mittakaava ei ole positiivinen</source>
-        <translation>Originalets skala är inte positiv</translation>
-    </message>
-    <message>
         <source>Kopioprosentti puuttuu</source>
         <translation>Kopieringsprocent saknas</translation>
     </message>
@@ -311,8 +307,16 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <translation>Kopians skala är inte positiv</translation>
     </message>
     <message>
-        <source>Tulos on lukualueen ulkopuolella</source>
-        <translation>Resultatet ligger utanför talområdet</translation>
+        <source>Kopioprosentti %1 %, kopion mittakaava %2</source>
+        <translation>Kopieringsprocent %1 %, kopians skala %2</translation>
+    </message>
+    <message>
+        <source>Kopion mittakaava %1</source>
+        <translation>Kopians skala %1</translation>
+    </message>
+    <message>
+        <source>Kopioprosentti %1 %</source>
+        <translation>Kopieringsprocent %1 %</translation>
     </message>
 </context>
 <context>
@@ -342,10 +346,6 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <translation>I naturen, enhet</translation>
     </message>
     <message>
-        <source>Tuntematon yksikkö</source>
-        <translation>Okänd enhet</translation>
-    </message>
-    <message>
         <source>Matka kartalla on 0</source>
         <translation>Avståndet på kartan är 0</translation>
     </message>
@@ -356,10 +356,6 @@ Skalstock och koordinatruta till en fil, utan fönster:
     <message>
         <source>Matkojen etumerkit eroavat</source>
         <translation>Avstånden har olika tecken</translation>
-    </message>
-    <message>
-        <source>Mittakaava on lukualueen ulkopuolella</source>
-        <translation>Skalan ligger utanför talområdet</translation>
     </message>
     <message>
         <source>Peru</source>
@@ -388,10 +384,6 @@ Skalstock och koordinatruta till en fil, utan fönster:
     <message>
         <source>Matka luonnossa on lukualueen ulkopuolella</source>
         <translation>Avståndet i naturen ligger utanför talområdet</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö: %1</source>
-        <translation>Okänd enhet: %1</translation>
     </message>
 </context>
 <context>
@@ -492,10 +484,6 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <translation>Ar&amp;eal:</translation>
     </message>
     <message>
-        <source>Tuntematon yksikkö</source>
-        <translation>Okänd enhet</translation>
-    </message>
-    <message>
         <source>Reunus on negatiivinen</source>
         <translation>Marginalen är negativ</translation>
     </message>
@@ -506,14 +494,6 @@ Skalstock och koordinatruta till en fil, utan fönster:
     <message>
         <source>Koko on lukualueen ulkopuolella</source>
         <translation>Storleken ligger utanför talområdet</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö: %1</source>
-        <translation>Okänd enhet: %1</translation>
-    </message>
-    <message>
-        <source>Mittakaava ei ole positiivinen</source>
-        <translation>Skalan är inte positiv</translation>
     </message>
     <message>
         <source>Pinta-ala on lukualueen ulkopuolella</source>
@@ -603,14 +583,6 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <translation>Av&amp;stånd för ett intervall:</translation>
     </message>
     <message>
-        <source>Mittakaava ei ole positiivinen</source>
-        <translation>Skalan är inte positiv</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö</source>
-        <translation>Okänd enhet</translation>
-    </message>
-    <message>
         <source>Ei kaltevuutta: käyrien etäisyys on 0 tai negatiivinen</source>
         <translation>Ingen lutning: kurvornas avstånd är 0 eller negativt</translation>
     </message>
@@ -631,8 +603,12 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <translation>Lutningen är 90° eller brantare</translation>
     </message>
     <message>
-        <source>Tulos on lukualueen ulkopuolella</source>
-        <translation>Resultatet ligger utanför talområdet</translation>
+        <source>Kaltevuus %1, %2, matka luonnossa %3</source>
+        <translation>Lutning %1, %2, sträcka i naturen %3</translation>
+    </message>
+    <message>
+        <source>Yhden käyrävälin etäisyys kartalla %1</source>
+        <translation>Avstånd på kartan för ett intervall %1</translation>
     </message>
 </context>
 <context>
@@ -889,7 +865,7 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     </message>
     <message>
         <source>Luonnossa</source>
-        <translation>I terrängen</translation>
+        <translation>I naturen</translation>
     </message>
     <message>
         <source>Kertymä</source>
@@ -933,7 +909,7 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     </message>
     <message>
         <source>luonnossa %1 %2</source>
-        <translation>i terrängen %1 %2</translation>
+        <translation>i naturen %1 %2</translation>
     </message>
     <message>
         <source>nousu %1 %2</source>

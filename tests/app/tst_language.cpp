@@ -78,7 +78,7 @@ private slots:
                                  << "&Scale"
                                  << "&Copy"
                                  << "Find scale"
-                                 << "O&n the ground" << QStringList{ "OK", "Cancel" };
+                                 << "I&n nature" << QStringList{ "OK", "Cancel" };
     }
     void window()
     {

@@ -136,7 +136,7 @@ private slots:
                 << QStringList{ "cm", "km" };
         QTest::newRow("beyond the range")
                 << QStringList{} << QStringList{ "map=1e-300", "nature=1e300" }
-                << int(Qt::Key_Return) << "Mittakaava on lukualueen ulkopuolella"
+                << int(Qt::Key_Return) << "Tulos on lukualueen ulkopuolella"
                 << QStringList{ "200000", "10", "2" } << QStringList{ "mm", "km" };
     }
     void findScale()

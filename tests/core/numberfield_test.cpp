@@ -55,6 +55,49 @@ TEST(NumberField, ReadsATextOrKeepsTheValue)
     }
 }
 
+// Every white space a line edit keeps is a blank: a field holding only such is empty (not
+// marked), and one with a character more is not read. A thin space, pasted from a printed
+// table, is the one people meet most.
+TEST(NumberField, EveryKindOfBlankLeavesTheFieldEmpty)
+{
+    const struct
+    {
+        const char *Name;
+        const char *Blank;
+    } Blanks[] = {
+        { "space", " " },
+        { "tab", "\t" },
+        { "no-break space", "\u00A0" },
+        { "ogham space", "\u1680" },
+        { "en quad", "\u2000" },
+        { "em quad", "\u2001" },
+        { "en space", "\u2002" },
+        { "em space", "\u2003" },
+        { "three-per-em space", "\u2004" },
+        { "four-per-em space", "\u2005" },
+        { "six-per-em space", "\u2006" },
+        { "figure space", "\u2007" },
+        { "punctuation space", "\u2008" },
+        { "thin space", "\u2009" },
+        { "hair space", "\u200A" },
+        { "line separator", "\u2028" },
+        { "paragraph separator", "\u2029" },
+        { "narrow no-break space", "\u202F" },
+        { "medium mathematical space", "\u205F" },
+        { "ideographic space", "\u3000" },
+    };
+    for (const auto &[Name, Blank] : Blanks) {
+        const std::string Text = Blank;
+        EXPECT_EQ(ReadFieldText(Text, 7, '.').Kind, TReadKind::Empty) << Name;
+        EXPECT_EQ(ReadFieldText(Text + Text, 7, ',').Kind, TReadKind::Empty) << Name;
+        EXPECT_EQ(ReadFieldText(Text + "x", 7, '.').Kind, TReadKind::NotRead) << Name;
+        EXPECT_EQ(MarkOf(ReadFieldText(Text, 7, '.'), false, '.'), TFieldMark{}) << Name;
+    }
+    // Neither a zero-width space nor a control character is white space a person sees.
+    EXPECT_EQ(ReadFieldText("\u200B", 7, '.').Kind, TReadKind::NotRead);
+    EXPECT_EQ(ReadFieldText("\n", 7, '.').Kind, TReadKind::NotRead);
+}
+
 TEST(NumberField, MarkNamesTheValueInForce)
 {
     using enum TReadKind;

@@ -6,11 +6,11 @@
 // MITTAKAAVA_MODEL_SEED picks the sequences (a fixed one by default), MITTAKAAVA_MODEL_STEPS
 // their total length. A divergence is shrunk to a short sequence and printed as a row for the
 // recalculation table (tests/app/tst_recalc.cpp).
+#include "controls/ToolProblemText.h"
 #include "core/NumberField.h"
 #include "floatmath/FloatMath.h"
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
-#include "tests/support/AreaRules.h"
 #include "tests/support/FormDriver.h"
 #include "tests/support/Shrink.h"
 #include "tests/support/WindowRules.h"
@@ -193,33 +193,28 @@ private:
     std::mt19937_64 R;
 };
 
-// Feeds one step to the model as the toolkit reports it to the window: typing is one change
-// per key, the first replacing the selected whole text; a paste is one change; clearing an
-// empty text is none.
-void AreaToModel(TAreaRules &Areas, const QString &Step);
-
 // The find-scale dialog's line for what its rule found, in the window's words.
 // NoUnit names the text that names nothing: the map unit's, else the nature unit's.
-QString DialogLine(const TFoundScale &Found, const std::string &Unnamed)
+QString DialogLine(const TFindScale::TState &Found, const std::string &Unnamed)
 {
-    using enum TFindProblem;
-    switch (Found.Problem) {
-    case None:
-        return QString::fromStdString(
-                ScaleLine(Found.Scale, NumberLanguage(InstalledLanguage()), DecimalSeparator()));
-    case NoUnit: {
+    if (Found.Problem == TToolProblem::NoUnit) {
         const QString Text = QString::fromStdString(Unnamed).trimmed();
         return Text.isEmpty() ? QStringLiteral("Tuntematon yksikkö")
                               : QStringLiteral("Tuntematon yksikkö: %1").arg(Text);
     }
+    if (Found.Problem == TToolProblem::OutOfRange)
+        return QStringLiteral("Tulos on lukualueen ulkopuolella");
+    using enum TFindProblem;
+    switch (Found.FindProblem) {
+    case None:
+        return QString::fromStdString(
+                ScaleLine(Found.Scale, NumberLanguage(InstalledLanguage()), DecimalSeparator()));
     case MapZero:
         return QStringLiteral("Matka kartalla on 0");
     case NatureZero:
         return QStringLiteral("Matka luonnossa on 0");
     case OppositeSigns:
         return QStringLiteral("Matkojen etumerkit eroavat");
-    case OutOfRange:
-        return QStringLiteral("Mittakaava on lukualueen ulkopuolella");
     case MapMissing:
         return QStringLiteral("Matka kartalla puuttuu");
     case NatureMissing:
@@ -249,8 +244,9 @@ QString DistanceMark(const TFieldReading &Read)
 std::optional<TDialogShown> ToModel(TWindowRules &Model, const QString &Step)
 {
     if (Step.startsWith(QLatin1String("area:"))) {
-        if (TAreaRules *Areas = Model.Areas())
-            AreaToModel(*Areas, Step.mid(5));
+        // The window's core takes the step as the window passes it (AreaSteps.h).
+        if (!Model.AreaStep(Step.mid(5).toStdString()))
+            qWarning("the model cannot take %s", qPrintable(Step));
         return std::nullopt;
     }
     TStepParts Parts;
@@ -308,86 +304,78 @@ std::optional<TDialogShown> ToModel(TWindowRules &Model, const QString &Step)
         const QStringList P = Parts.Arg.split(u'|');
         const TWindowRules::TFieldState &Map = Model.Field(TWindowRules::Map);
         const TWindowRules::TFieldState &Nature = Model.Field(TWindowRules::Nature);
-        // The dialog's fields start with the window's values, its selectors with the window's
-        // unit texts; a typed text is read key by key, each key keeping the value where the
-        // text is not a number.
-        const auto Typed = [](const QString &Text, double Start) {
-            // Prefilled: the window's value, written as text (and read back), held exactly.
-            if (Text.isEmpty())
-                return TFieldReading{
-                    ReadFieldText(DoubleToStr(Start), Start, DecimalSeparator()).Kind, Start
-                };
-            const std::string S = Text.toStdString();
-            TFieldReading Read{ TReadKind::Read, Start };
-            for (std::size_t N = 1; N <= S.size(); ++N)
-                Read = ReadFieldText(S.substr(0, N), Read.Value, DecimalSeparator());
-            return Read;
-        };
-        const TFieldReading MapRead = Typed(P.at(0), Map.Value);
-        const TFieldReading NatureRead = Typed(P.at(2), Nature.Value);
         const std::string MapUnitText =
                 P.at(1).isEmpty() ? Model.Unit(TWindowRules::MapUnit).Text : P.at(1).toStdString();
         const std::string NatureUnitText = P.at(3).isEmpty()
                 ? Model.Unit(TWindowRules::NatureUnit).Text
                 : P.at(3).toStdString();
-        const TFoundScale Found = Model.FindScale(MapRead, MapUnitText, NatureRead, NatureUnitText);
+        // The dialog's own rule, its fields starting with the window's values and its
+        // selectors with the window's unit texts; a typed text is read key by key.
+        TFindScale Dialog(Map.Value, Model.UnitNamed(Model.Unit(TWindowRules::MapUnit).Text),
+                          Nature.Value, Model.UnitNamed(Model.Unit(TWindowRules::NatureUnit).Text),
+                          DecimalSeparator());
+        const auto Keys = [](const QString &Text, const auto &Edit) {
+            const std::string S = Text.toStdString();
+            for (std::size_t N = 1; N <= S.size(); ++N)
+                Edit(S.substr(0, N));
+        };
+        Keys(P.at(0), [&](const std::string &T) { Dialog.EditMap(T); });
+        Dialog.SetMapUnit(Model.UnitNamed(MapUnitText));
+        Keys(P.at(2), [&](const std::string &T) { Dialog.EditNature(T); });
+        Dialog.SetNatureUnit(Model.UnitNamed(NatureUnitText));
+        const TFindScale::TState Found = Dialog.State();
+        Model.FindScale(Found, MapUnitText, NatureUnitText);
         const std::string &Unnamed = Model.UnitFor(MapUnitText) < 0 ? MapUnitText : NatureUnitText;
-        return TDialogShown{ DialogLine(Found, Unnamed), Found.Problem == TFindProblem::None,
-                             DistanceMark(MapRead), DistanceMark(NatureRead) };
+        return TDialogShown{ DialogLine(Found, Unnamed), Found.Found(),
+                             DistanceMark(Found.Map.Reading), DistanceMark(Found.Nature.Reading) };
     } else if (What == u"separator") {
         Model.SeparatorChanged(Arg == "," ? ',' : '.');
     }
     return std::nullopt;
 }
 
-// A step in the window of areas and sheets, as the toolkit reports it (as ToModel).
-void AreaToModel(TAreaRules &Areas, const QString &Step)
+// What the window of areas and sheets is to show of its core's state, in the window's words:
+// the scale line, the words, the paper, landscape or portrait, the sheet's three sizes and its
+// reason.
+QStringList AreaLines(const TAreaDriver &Areas)
 {
-    if (Step == QLatin1String("landscape")) {
-        Areas.ToggleLandscape();
-        return;
+    const TAlaArkki::TState &S = Areas.State();
+    const auto Q = [](const std::string &Text) { return QString::fromStdString(Text); };
+    QStringList Lines{ S.ScaleProblem == TToolProblem::None ? Q(ScaleLine(
+                               S.Scale, NumberLanguage(InstalledLanguage()), DecimalSeparator()))
+                                                            : ToolProblemText(S.ScaleProblem) };
+    using TWords = TAlaArkki::TWordsProblem;
+    Lines << (S.WordsProblem == TWords::None ? Q(S.Words)
+                      : S.WordsProblem == TWords::OutOfRange
+                      ? QStringLiteral("Pinta-ala on lukualueen ulkopuolella")
+                      : QString());
+    const std::string_view Paper = PaperSizes().at(S.Paper).Name;
+    Lines << QString::fromLatin1(Paper.data(), qsizetype(Paper.size()))
+          << (S.Landscape ? "landscape" : "portrait") << Q(S.Width) << Q(S.Height) << Q(S.Area);
+    using enum TSheetCover::TProblem;
+    switch (S.SheetProblem) {
+    case None:
+        Lines << QString();
+        break;
+    case NoUnit:
+        // The text that named nothing: the nature area's unit, or the main window's.
+        Lines << ToolProblemText(TToolProblem::NoUnit,
+                                 Q(S.NatureUnit ? Areas.NatureUnitText() : Areas.UnitText(1)));
+        break;
+    case ScaleNotPositive:
+        Lines << ToolProblemText(TToolProblem::ScaleNotPositive);
+        break;
+    case NegativeMargin:
+        Lines << QStringLiteral("Reunus on negatiivinen");
+        break;
+    case NothingPrintable:
+        Lines << QStringLiteral("Reunukset eivät jätä arkille tulostettavaa aluetta");
+        break;
+    case OutOfRange:
+        Lines << QStringLiteral("Koko on lukualueen ulkopuolella");
+        break;
     }
-    TStepParts Parts;
-    if (!SplitStep(Step, Parts))
-        return;
-    const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
-    const std::string Arg = Parts.Arg.toStdString();
-    const auto Keys = [&](const std::string &Before, const std::function<void(std::string)> &To) {
-        if (Pasted) {
-            if (!(Arg.empty() && Before.empty()))
-                To(Arg);
-            return;
-        }
-        if (Arg.empty()) {
-            if (!Before.empty())
-                To({});
-            return;
-        }
-        for (std::size_t N = 1; N <= Arg.size(); ++N)
-            To(Arg.substr(0, N));
-    };
-    if (Parts.What == u"amap")
-        Keys(Areas.MapArea().Text, [&](const std::string &T) { Areas.EditMapArea(T); });
-    else if (Parts.What == u"anature")
-        Keys(Areas.NatureArea().Text, [&](const std::string &T) { Areas.EditNatureArea(T); });
-    else if (Parts.What == u"margin")
-        Keys(Areas.Margin().Text, [&](const std::string &T) { Areas.EditMargin(T); });
-    else if (Parts.What == u"aunit" || Parts.What == u"anatureunit") {
-        const auto Side = Parts.What == u"aunit" ? TAreaRules::MapUnit : TAreaRules::NatureUnit;
-        if (Typed) {
-            Keys(Areas.Unit(Side).Text, [&](const std::string &T) { Areas.EditUnit(Side, T); });
-        } else {
-            const auto &Units = Areas.Table().Units();
-            for (std::size_t I = 0; I < Units.size(); ++I)
-                if (Units[I].Name == Arg)
-                    Areas.PickUnit(Side, int(I));
-        }
-    } else if (Parts.What == u"paper") {
-        const auto &Papers = PaperSizes();
-        for (std::size_t I = 0; I < Papers.size(); ++I)
-            if (Papers[I].Name == Arg)
-                Areas.PickPaper(int(I));
-    }
+    return Lines;
 }
 
 // The window and the model side by side.
@@ -516,53 +504,57 @@ private:
 
     void CompareAreas(QStringList &Differences) const
     {
-        const TAreaRules *Rules = Model.Areas();
+        const TAreaDriver *Rules = Model.Areas();
         if (!Rules || !Areas) {
             Differences << QStringLiteral("the window of areas and sheets is not open");
             return;
         }
-        const std::pair<const char *, const TAreaRules::TField *> Fields[] = {
-            { "EditAlaKartalla", &Rules->MapArea() },
-            { "EditAlaLuonnossa", &Rules->NatureArea() },
-            { "EditReunus", &Rules->Margin() },
+        const TAlaArkki::TState &S = Rules->State();
+        const std::pair<const char *, const TFieldState *> Fields[] = {
+            { "EditAlaKartalla", &S.MapArea },
+            { "EditAlaLuonnossa", &S.NatureArea },
+            { "EditReunus", &S.Margin },
         };
         for (const auto &[Name, Expected] : Fields) {
             const auto *Field = Control<TEditDouble>(*Areas, Name);
             const QString Mark = ShownMark(Field);
-            const QString Wanted = ExpectedMark(Expected->NotComputed, Expected->TextRead,
-                                                Expected->Blank, Expected->Value);
+            const TReadKind Kind = Expected->Reading.Kind;
+            const QString Wanted = ExpectedMark(Expected->NotComputed, Kind == TReadKind::Read,
+                                                Kind == TReadKind::Empty, Expected->Value(),
+                                                Expected->Reading.TwoWays);
             if (Mark != Wanted)
                 Differences << QStringLiteral("%1 is marked \"%2\", the rules say \"%3\"")
                                        .arg(QLatin1String(Name), Mark, Wanted);
             if (Field->text().toStdString() != Expected->Text
                 || std::bit_cast<std::uint64_t>(Field->Value())
-                        != std::bit_cast<std::uint64_t>(Expected->Value))
+                        != std::bit_cast<std::uint64_t>(Expected->Value()))
                 Differences << QStringLiteral("%1 shows \"%2\" holding %3, the rules say \"%4\" "
                                               "holding %5")
                                        .arg(QLatin1String(Name), Field->text())
                                        .arg(Field->Value(), 0, 'g', 17)
                                        .arg(QString::fromStdString(Expected->Text))
-                                       .arg(Expected->Value, 0, 'g', 17);
+                                       .arg(Expected->Value(), 0, 'g', 17);
             if (!Agree(Field->text().toStdString(), Field->Value()))
                 Differences << QStringLiteral("%1 shows \"%2\" but holds %3")
                                        .arg(QLatin1String(Name), Field->text())
                                        .arg(Field->Value(), 0, 'g', 17);
         }
-        const std::pair<const char *, TAreaRules::TSide> Sides[] = {
-            { "CBAlaKartallaYks", TAreaRules::MapUnit },
-            { "CBAlaLuonnossaYks", TAreaRules::NatureUnit },
+        const std::pair<const char *, const std::optional<TOneUnit> *> Sides[] = {
+            { "CBAlaKartallaYks", &S.MapUnit },
+            { "CBAlaLuonnossaYks", &S.NatureUnit },
         };
-        for (const auto &[Name, Side] : Sides) {
+        for (int Side = 0; Side < 2; ++Side) {
+            const auto &[Name, Unit] = Sides[Side];
             const auto *Combo = Control<TUnitComboBox>(*Areas, Name);
-            const int Index = Combo->SelectedUnit() ? Combo->currentIndex() : -1;
-            if (Combo->currentText().toStdString() != Rules->Unit(Side).Text
-                || Index != Rules->Unit(Side).Index)
-                Differences << QStringLiteral("%1 shows \"%2\" with item %3, the rules say "
-                                              "\"%4\" with item %5")
-                                       .arg(QLatin1String(Name), Combo->currentText())
-                                       .arg(Index)
-                                       .arg(QString::fromStdString(Rules->Unit(Side).Text))
-                                       .arg(Rules->Unit(Side).Index);
+            const QString Selected = Combo->SelectedUnit()
+                    ? QString::fromStdString(Combo->SelectedUnit()->Name)
+                    : "none";
+            const QString Wanted = *Unit ? QString::fromStdString((*Unit)->Name) : "none";
+            if (Combo->currentText().toStdString() != Rules->UnitText(Side) || Selected != Wanted)
+                Differences << QStringLiteral("%1 shows \"%2\" with %3, the rules say \"%4\" "
+                                              "with %5")
+                                       .arg(QLatin1String(Name), Combo->currentText(), Selected,
+                                            QString::fromStdString(Rules->UnitText(Side)), Wanted);
         }
         const QStringList Shown{
             Control<QLabel>(*Areas, "LabelMittakaava")->text(),
@@ -574,16 +566,7 @@ private:
             Control<QLineEdit>(*Areas, "EditArkkiAla")->text(),
             Control<QLabel>(*Areas, "LabelArkkiTila")->text(),
         };
-        const std::vector<std::string> Sheet = Rules->Sheet();
-        const std::string_view Paper = PaperSizes().at(std::size_t(Rules->Paper())).Name;
-        QStringList Expected{
-            QString::fromStdString(Rules->ScaleLine(NumberLanguage(InstalledLanguage()))),
-            QString::fromStdString(Rules->Words()),
-            QString::fromLatin1(Paper.data(), qsizetype(Paper.size())),
-            Rules->Landscape() ? "landscape" : "portrait",
-        };
-        for (const std::string &Line : Sheet)
-            Expected << QString::fromStdString(Line);
+        const QStringList Expected = AreaLines(*Rules);
         if (Shown != Expected)
             Differences << QStringLiteral("the window of areas and sheets shows [%1], the rules "
                                           "say [%2]")

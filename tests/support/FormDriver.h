@@ -1,6 +1,7 @@
 // Drives the conversion window as a person would, without needing it on screen.
 #pragma once
 
+#include "tests/support/AreaSteps.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/FormControls.h"
 
@@ -148,44 +149,45 @@ struct TStepParts
     return true;
 }
 
-// One step in the window of areas and sheets: "amap=2", "anature=8" type an area, "amap<1e30"
-// pastes one; "aunit=in²", "anatureunit=ac" pick a unit and "aunit~cm2" types one;
-// "paper=Letter" picks a size, "landscape" presses Space on the check box, "margin=10" types
-// the margin ("margin<1e309" pastes it). False for a step it cannot take.
-[[nodiscard]] inline bool AreaStep(QWidget &Window, const QString &Step)
+// One step in the window of areas and sheets (AreaSteps.h: the same steps drive its core and
+// the model), taken as a person takes it. False for a step it cannot take.
+[[nodiscard]] inline bool AreaStep(QWidget &Window, const QString &Text)
 {
-    if (Step == QLatin1String("landscape")) {
+    using TWhat = TAreaStep::TWhat;
+    const std::optional<TAreaStep> Step = ParseAreaStep(Text.toStdString());
+    if (!Step)
+        return false;
+    const QString Arg = QString::fromStdString(Step->Text);
+    switch (Step->What) {
+    case TWhat::Landscape:
         QTest::keyClick(Control<QCheckBox>(Window, "CheckVaaka"), Qt::Key_Space);
         return true;
-    }
-    TStepParts Parts;
-    if (!SplitStep(Step, Parts))
-        return false;
-    const bool Typed = Parts.Mark == u'~', Pasted = Parts.Mark == u'<';
-    const QString &What = Parts.What, &Arg = Parts.Arg;
-    if (What == "amap" || What == "anature" || What == "margin") {
-        auto *Field = Control<QLineEdit>(Window,
-                                         What == "amap"              ? "EditAlaKartalla"
-                                                 : What == "anature" ? "EditAlaLuonnossa"
-                                                                     : "EditReunus");
-        if (Pasted)
+    case TWhat::MapArea:
+    case TWhat::NatureArea:
+    case TWhat::Margin: {
+        auto *Field =
+                Control<QLineEdit>(Window,
+                                   Step->What == TWhat::MapArea              ? "EditAlaKartalla"
+                                           : Step->What == TWhat::NatureArea ? "EditAlaLuonnossa"
+                                                                             : "EditReunus");
+        if (Step->How == TAreaStep::THow::Paste)
             Paste(Field, Arg);
         else
             Type(Field, Arg);
-        return !Typed;
+        return true;
     }
-    if (Pasted)
-        return false;
-    if (What == "aunit" || What == "anatureunit") {
+    case TWhat::MapUnit:
+    case TWhat::NatureUnit: {
         auto *Combo = Control<TUnitComboBox>(
-                Window, What == "aunit" ? "CBAlaKartallaYks" : "CBAlaLuonnossaYks");
-        if (!Typed)
+                Window, Step->What == TWhat::MapUnit ? "CBAlaKartallaYks" : "CBAlaLuonnossaYks");
+        if (Step->How == TAreaStep::THow::Pick)
             return Pick(Combo, Arg);
         Type(Combo->lineEdit(), Arg);
         return true;
     }
-    if (What == "paper" && !Typed)
+    case TWhat::Paper:
         return Pick(Control<QComboBox>(Window, "CBArkki"), Arg);
+    }
     return false;
 }
 

@@ -92,20 +92,20 @@ void TWindowRules::Preset(double Value)
     });
 }
 
-TFoundScale TWindowRules::FindScale(const TFieldReading &MapDistance,
-                                    const std::string &MapUnitText,
-                                    const TFieldReading &NatureDistance,
-                                    const std::string &NatureUnitText)
+const TOneUnit *TWindowRules::UnitNamed(const std::string &Text) const
 {
-    // The dialog's own rule: a scale, or the reason it shows instead and OK disabled.
+    const int Index = IndexOf(Text);
+    return Index < 0 ? nullptr : &Unit(Index);
+}
+
+void TWindowRules::FindScale(const TFindScale::TState &Dialog, const std::string &MapUnitText,
+                             const std::string &NatureUnitText)
+{
+    if (!Dialog.Found())
+        return;
     const int MapIndex = IndexOf(MapUnitText);
     const int NatureIndex = IndexOf(NatureUnitText);
-    const TFoundScale Found =
-            ::FindScale(MapDistance, MapIndex < 0 ? nullptr : &Unit(MapIndex), NatureDistance,
-                        NatureIndex < 0 ? nullptr : &Unit(NatureIndex));
-    if (Found.Problem != TFindProblem::None)
-        return Found;
-    const double MapValue = MapDistance.Value;
+    const double MapValue = Dialog.Map.Value();
 
     // OK: both units and the map distance first, which recalculate nothing by themselves,
     // then the scale, and the nature distance for all of it.
@@ -114,11 +114,10 @@ TFoundScale TWindowRules::FindScale(const TFieldReading &MapDistance,
         FUnits[NatureUnit] = { FTable.Units().at(std::size_t(NatureIndex)).Name, NatureIndex };
         Write(Map, MapValue);
         UpdateWords();
-        Write(Scale, Found.Scale);
+        Write(Scale, Dialog.Scale);
         CalcLuonnossa();
         Follow();
     });
-    return Found;
 }
 
 void TWindowRules::SeparatorChanged(char Separator)
@@ -150,19 +149,50 @@ void TWindowRules::SeparatorChanged(char Separator)
 
 void TWindowRules::OpenAreas()
 {
-    // Opened at the scale and nature unit in force; once open, told them again.
+    // Opened at the scale and units in force; once open, told them again.
     if (!FAreas)
-        FAreas.emplace(FFields[Scale].Value, FUnits[NatureUnit].Index, FTable, FSeparator, FErrors);
+        FAreas.emplace(Followed(), FSeparator);
+    TakeAreaErrors();
     Follow();
+}
+
+bool TWindowRules::AreaStep(const std::string &Step)
+{
+    if (!FAreas)
+        return false;
+    const bool Taken = FAreas->Step(Step);
+    TakeAreaErrors();
+    return Taken;
+}
+
+TFollowed TWindowRules::Followed() const
+{
+    TFollowed Now;
+    Now.Scale = FFields[Scale].Value;
+    if (FUnits[MapUnit].Index >= 0)
+        Now.MapUnit = Unit(FUnits[MapUnit].Index);
+    if (FUnits[NatureUnit].Index >= 0)
+        Now.NatureUnit = Unit(FUnits[NatureUnit].Index);
+    Now.MapUnitText = FUnits[MapUnit].Text;
+    Now.NatureUnitText = FUnits[NatureUnit].Text;
+    return Now;
 }
 
 void TWindowRules::Follow()
 {
-    // What the tool window hears of: the scale in force and the nature unit. Its boxes come
-    // in their turn, and end nothing of the window's own handling.
+    // What the tool window hears of: the scale in force and the units. Its boxes come in
+    // their turn, and end nothing of the window's own handling.
+    if (!FAreas)
+        return;
+    FAreas->Follow(Followed(), FSeparator);
+    TakeAreaErrors();
+}
+
+void TWindowRules::TakeAreaErrors()
+{
     if (FAreas)
-        FAreas->Follow(FFields[Scale].Value, FUnits[NatureUnit].Index, FUnits[NatureUnit].Text,
-                       FSeparator);
+        for (std::string &Error : FAreas->TakeErrors())
+            FErrors.push_back(std::move(Error));
 }
 
 std::vector<std::string> TWindowRules::TakeErrors()

@@ -11,7 +11,7 @@
 
 #include "core/NumberField.h"
 #include "numtext/TextReading.h"
-#include "tests/support/AreaRules.h"
+#include "tests/support/AreaSteps.h"
 #include "tools/findscale/FindScale.h"
 #include "units/Units.h"
 
@@ -62,22 +62,25 @@ public:
     void PickUnit(TSide Side, int Index);
     // A scale from the menu or its shortcut.
     void Preset(double Scale);
-    // The find-scale dialog's Enter, with the distances it holds (the window's, unless typed
-    // over) and how their texts read, and its units' texts. It applies only a scale the
-    // dialog's rule finds (FindScale.h), and returns what the rule found: a problem when OK
-    // was disabled and nothing changed.
-    // The unit a typed text selects, as a selector decides (-1 for none).
+    // The unit a typed text selects, as a selector decides (-1 for none), and that unit (null
+    // for none).
     int UnitFor(const std::string &Text) const { return IndexOf(Text); }
-    TFoundScale FindScale(const TFieldReading &Map, const std::string &MapUnitText,
-                          const TFieldReading &Nature, const std::string &NatureUnitText);
+    const TOneUnit *UnitNamed(const std::string &Text) const;
+    // The find-scale dialog's Enter, with the state of its rule (FindScale.h: the dialog's
+    // core, fed what was typed there) and its units' texts. It applies only a scale the rule
+    // found; while OK is disabled nothing changes.
+    void FindScale(const TFindScale::TState &Dialog, const std::string &MapUnitText,
+                   const std::string &NatureUnitText);
     // The user's decimal separator changed: texts stay as they are, only the words follow.
     void SeparatorChanged(char Separator);
     // The window of areas and sheets is opened: from then on it follows every change of the
     // scale and units the window tells of (Follow).
     void OpenAreas();
-    // Its rules, once opened (null before); a person's actions in it go there directly.
-    TAreaRules *Areas() { return FAreas ? &*FAreas : nullptr; }
-    const TAreaRules *Areas() const { return FAreas ? &*FAreas : nullptr; }
+    // Its core, driven as the window drives it, once opened (null before).
+    const TAreaDriver *Areas() const { return FAreas ? &*FAreas : nullptr; }
+    // A person's step in it (AreaSteps.h); its error boxes come in their turn. False for a
+    // step it cannot take, or before it is opened.
+    bool AreaStep(const std::string &Step);
 
     // ---- What the window shows ----
     const TFieldState &Field(TField F) const { return FFields[F]; }
@@ -127,6 +130,7 @@ private:
     void UpdateWords();
     // The window tells its tool windows its scale and units.
     void Follow();
+    TFollowed Followed() const;
 
     TUnits FTable;
     std::array<TFieldState, 3> FFields;
@@ -135,5 +139,6 @@ private:
     char FSeparator;
     int FTyping = -1; // the field whose user change is being handled
     std::vector<std::string> FErrors;
-    std::optional<TAreaRules> FAreas;
+    std::optional<TAreaDriver> FAreas;
+    void TakeAreaErrors();
 };

@@ -141,12 +141,9 @@ std::optional<std::string> TAlaArkki::TakeError()
 
 void TAlaArkki::Read(TFieldState &Field, const std::string &Text)
 {
-    Field.Text = Text;
-    Field.NotComputed = false;
-    Field.Reading = ReadFieldText(Text, Field.Value(), FSeparator);
     // As in the main window: a number beyond the range of doubles is not read, and the user
     // is told in the error box.
-    if (Field.Reading.Kind == TReadKind::BeyondRange)
+    if (TypeIntoField(Field, Text, FSeparator) == TReadKind::BeyondRange)
         FError = EOverflow().what();
 }
 

@@ -4,21 +4,17 @@
 #include "controls/EditDouble.h"
 #include "controls/FormPieces.h"
 #include "controls/TextLine.h"
+#include "controls/ToolProblemText.h"
 #include "numtext/DoubleSt.h"
 #include "units/UnitComboBox.h"
 #include "units/UnitTables.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-} // namespace
 
 TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)
     : TToolWindow(Parent), Core(Followed, DecimalSeparator()),
@@ -73,11 +69,9 @@ TFormAlaArkki::TFormAlaArkki(const TFollowed &Followed, QWidget *Parent)
 
 void TFormAlaArkki::BuildControls()
 {
-    LabelMittakaava = new QLabel(this);
-    LabelMittakaava->setObjectName(QStringLiteral("LabelMittakaava"));
     // Its name is its text, so that screen readers read the scale.
+    LabelMittakaava = NewTextLabel(this, "LabelMittakaava");
     LabelMittakaava->setAccessibleDescription(tr("Mittakaava"));
-    LabelMittakaava->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const auto NewEdit = [this](const char *Name, const QString &Spoken) {
         return NewNumberField(this, Name, Spoken);
@@ -94,25 +88,13 @@ void TFormAlaArkki::BuildControls()
         Result->setMinimumWidth(EditReunus->sizeHint().width());
         return Result;
     };
-    const auto NewLabel = [this](const QString &Text, QWidget *Buddy) {
-        auto *Label = new QLabel(Text, this);
-        Label->setBuddy(Buddy);
-        return Label;
-    };
-    const auto NewUnitLabel = [this](const char *Name) {
-        auto *Label = new QLabel(this);
-        Label->setObjectName(QLatin1String(Name));
-        return Label;
-    };
 
     EditAlaKartalla = NewEdit("EditAlaKartalla", tr("Pinta-ala kartalla"));
     CBAlaKartallaYks = NewCombo("CBAlaKartallaYks", tr("Pinta-ala kartalla, yksikkö"));
     EditAlaLuonnossa = NewEdit("EditAlaLuonnossa", tr("Pinta-ala luonnossa"));
     CBAlaLuonnossaYks = NewCombo("CBAlaLuonnossaYks", tr("Pinta-ala luonnossa, yksikkö"));
-    LabelSanoin = new QLabel(this);
-    LabelSanoin->setObjectName(QStringLiteral("LabelSanoin"));
+    LabelSanoin = NewTextLabel(this, "LabelSanoin");
     LabelSanoin->setAccessibleDescription(tr("Pinta-ala sanoin"));
-    LabelSanoin->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     CBArkki = new QComboBox(this);
     CBArkki->setObjectName(QStringLiteral("CBArkki"));
@@ -123,17 +105,15 @@ void TFormAlaArkki::BuildControls()
     EditLeveys = NewResult("EditLeveys", tr("Arkin leveys luonnossa"));
     EditKorkeus = NewResult("EditKorkeus", tr("Arkin korkeus luonnossa"));
     EditArkkiAla = NewResult("EditArkkiAla", tr("Arkin pinta-ala luonnossa"));
-    LabelLeveysYks = NewUnitLabel("LabelLeveysYks");
-    LabelKorkeusYks = NewUnitLabel("LabelKorkeusYks");
-    LabelArkkiAlaYks = NewUnitLabel("LabelArkkiAlaYks");
-    LabelArkkiTila = new QLabel(this);
-    LabelArkkiTila->setObjectName(QStringLiteral("LabelArkkiTila"));
-    LabelArkkiTila->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelLeveysYks = NewTextLabel(this, "LabelLeveysYks");
+    LabelKorkeusYks = NewTextLabel(this, "LabelKorkeusYks");
+    LabelArkkiAlaYks = NewTextLabel(this, "LabelArkkiAlaYks");
+    LabelArkkiTila = NewTextLabel(this, "LabelArkkiTila");
 
     auto *Areas = new QGridLayout;
     Areas->addWidget(LabelMittakaava, 0, 0, 1, 4);
-    Areas->addWidget(NewLabel(tr("&Kartalla:"), EditAlaKartalla), 1, 0, 1, 2);
-    Areas->addWidget(NewLabel(tr("&Luonnossa:"), EditAlaLuonnossa), 1, 2, 1, 2);
+    Areas->addWidget(NewCaption(this, tr("&Kartalla:"), EditAlaKartalla), 1, 0, 1, 2);
+    Areas->addWidget(NewCaption(this, tr("&Luonnossa:"), EditAlaLuonnossa), 1, 2, 1, 2);
     Areas->addWidget(EditAlaKartalla, 2, 0);
     Areas->addWidget(CBAlaKartallaYks, 2, 1);
     Areas->addWidget(EditAlaLuonnossa, 2, 2);
@@ -141,18 +121,18 @@ void TFormAlaArkki::BuildControls()
     Areas->addWidget(LabelSanoin, 3, 0, 1, 4);
 
     auto *Sheet = new QGridLayout;
-    Sheet->addWidget(NewLabel(tr("&Arkki:"), CBArkki), 0, 0);
+    Sheet->addWidget(NewCaption(this, tr("&Arkki:"), CBArkki), 0, 0);
     Sheet->addWidget(CBArkki, 0, 1);
     Sheet->addWidget(CheckVaaka, 0, 2);
-    Sheet->addWidget(NewLabel(tr("&Reunus (mm):"), EditReunus), 1, 0);
+    Sheet->addWidget(NewCaption(this, tr("&Reunus (mm):"), EditReunus), 1, 0);
     Sheet->addWidget(EditReunus, 1, 1);
-    Sheet->addWidget(NewLabel(tr("L&eveys:"), EditLeveys), 2, 0);
+    Sheet->addWidget(NewCaption(this, tr("L&eveys:"), EditLeveys), 2, 0);
     Sheet->addWidget(EditLeveys, 2, 1);
     Sheet->addWidget(LabelLeveysYks, 2, 2);
-    Sheet->addWidget(NewLabel(tr("K&orkeus:"), EditKorkeus), 3, 0);
+    Sheet->addWidget(NewCaption(this, tr("K&orkeus:"), EditKorkeus), 3, 0);
     Sheet->addWidget(EditKorkeus, 3, 1);
     Sheet->addWidget(LabelKorkeusYks, 3, 2);
-    Sheet->addWidget(NewLabel(tr("&Pinta-ala:"), EditArkkiAla), 4, 0);
+    Sheet->addWidget(NewCaption(this, tr("&Pinta-ala:"), EditArkkiAla), 4, 0);
     Sheet->addWidget(EditArkkiAla, 4, 1);
     Sheet->addWidget(LabelArkkiAlaYks, 4, 2);
     Sheet->addWidget(LabelArkkiTila, 5, 0, 1, 3);
@@ -164,12 +144,8 @@ void TFormAlaArkki::BuildControls()
     Column->addLayout(Sheet);
     Column->addStretch(1);
 
-    const QList<QWidget *> Order = { EditAlaKartalla,   CBAlaKartallaYks, EditAlaLuonnossa,
-                                     CBAlaLuonnossaYks, CBArkki,          CheckVaaka,
-                                     EditReunus,        EditLeveys,       EditKorkeus,
-                                     EditArkkiAla };
-    for (qsizetype At = 1; At < Order.size(); ++At)
-        setTabOrder(Order.at(At - 1), Order.at(At));
+    ChainTabOrder({ EditAlaKartalla, CBAlaKartallaYks, EditAlaLuonnossa, CBAlaLuonnossaYks, CBArkki,
+                    CheckVaaka, EditReunus, EditLeveys, EditKorkeus, EditArkkiAla });
 }
 
 void TFormAlaArkki::Follow(const TFollowed &Followed)
@@ -184,10 +160,7 @@ void TFormAlaArkki::Follow(const TFollowed &Followed)
 template <typename TAction>
 void TFormAlaArkki::Act(TAction Action)
 {
-    Action();
-    Show();
-    if (const std::optional<std::string> Error = Core.TakeError())
-        ReportError(FromStd(*Error));
+    ActOnCore(Core, Action, [this] { Show(); });
 }
 
 void TFormAlaArkki::CatchUpSeparator()
@@ -207,11 +180,11 @@ void TFormAlaArkki::Show()
         QSignalBlocker(CheckVaaka)
     };
 
-    const bool Positive = State.ScaleProblem == TToolProblem::None;
     // Grouped as the window's language prints a scale, as the find-scale result is:
-    // "1:20 000". A scale that is not positive is said so instead of measured at.
-    LabelMittakaava->setText(Positive ? ScaleText(State.Scale)
-                                      : tr("Mittakaava ei ole positiivinen"));
+    // "1:20 000". A scale no map is at (0, negative, infinite) is said so instead.
+    LabelMittakaava->setText(State.ScaleProblem == TToolProblem::None
+                                     ? ScaleText(State.Scale)
+                                     : ToolProblemText(State.ScaleProblem));
 
     EditAlaKartalla->ShowState(State.MapArea);
     EditAlaLuonnossa->ShowState(State.NatureArea);
@@ -258,11 +231,11 @@ void TFormAlaArkki::Show()
         // The text that named nothing: the nature area's unit, or the main window's.
         const QString Text =
                 (State.NatureUnit ? FNatureUnitText : CBAlaLuonnossaYks->currentText()).trimmed();
-        Why = Text.isEmpty() ? tr("Tuntematon yksikkö") : tr("Tuntematon yksikkö: %1").arg(Text);
+        Why = ToolProblemText(TToolProblem::NoUnit, Text);
         break;
     }
     case TProblem::ScaleNotPositive:
-        Why = tr("Mittakaava ei ole positiivinen");
+        Why = ToolProblemText(TToolProblem::ScaleNotPositive);
         break;
     case TProblem::NegativeMargin:
         Why = tr("Reunus on negatiivinen");
@@ -277,13 +250,7 @@ void TFormAlaArkki::Show()
     LabelArkkiTila->setText(Why);
 }
 
-void TFormAlaArkki::changeEvent(QEvent *Event)
+void TFormAlaArkki::SeparatorChanged()
 {
-    // The main window loads the separator too; whichever hears of the change first does.
-    if (Event->type() == QEvent::LocaleChange)
-        Act([this] {
-            LoadDecimalSeparator();
-            CatchUpSeparator();
-        });
-    TToolWindow::changeEvent(Event);
+    Act([this] { CatchUpSeparator(); });
 }

@@ -30,7 +30,7 @@ public:
     void Follow(const TFollowed &Followed) override;
 
 protected:
-    void changeEvent(QEvent *Event) override;
+    void SeparatorChanged() override;
 
 private:
     void BuildControls();

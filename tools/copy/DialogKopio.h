@@ -1,6 +1,6 @@
 // The scale of a copy of the map enlarged or reduced on a copier, and the percentage a copy at
 // a wanted scale needs. Modal; OK gives the copy's scale to the window. The rules are
-// TEnlargedCopy's.
+// TEnlargedCopy's: the dialog passes each text typed there and shows its state.
 #pragma once
 
 #include "tools/copy/EnlargedCopy.h"
@@ -16,14 +16,14 @@ class TDialogKopio : public QDialog
     Q_OBJECT
 
 public:
-    // The original at the window's scale Scale (which may be 0 or negative: the line then
-    // says so), copied at 100 %.
+    // The original at the window's scale Scale (which may be 0, negative or infinite: the
+    // line then says so), copied at 100 %.
     explicit TDialogKopio(double Scale, QWidget *Parent = nullptr);
 
-    // Why there is no copy's scale; None when there is one.
-    TCopyProblem Problem() const { return FCopy.Problem(); }
-    // The copy's scale denominator, valid while Problem() is None.
-    double Scale() const { return FCopy.CopyScale(); }
+    // Whether there is a copy's scale, and why not.
+    const TEnlargedCopy::TState &State() const { return FCopy.State(); }
+    // The copy's scale denominator, valid while State().Found().
+    double Scale() const { return FCopy.State().Scale; }
 
 private:
     void ShowState();

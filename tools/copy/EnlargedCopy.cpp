@@ -1,6 +1,8 @@
 #include "tools/copy/EnlargedCopy.h"
 
 #include "floatmath/FloatMath.h"
+#include "numtext/PrintedScale.h"
+#include "units/UnitTables.h"
 
 #include <cmath>
 
@@ -35,53 +37,85 @@ TCopyProblem FieldProblem(const TFieldReading &Field, TCopyProblem First)
 
 } // namespace
 
-TEnlargedCopy::TEnlargedCopy(double OriginalScale, double Percent)
-    : FOriginal{ TReadKind::Read, OriginalScale }, FGivenReading{ TReadKind::Read, Percent }
+TEnlargedCopy::TEnlargedCopy(double OriginalScale, char Separator) : FSeparator(Separator)
 {
+    WriteFieldValue(FState.Original, OriginalScale, FSeparator);
+    WriteFieldValue(FState.Percent, 100, FSeparator);
     Recompute();
 }
 
-void TEnlargedCopy::SetOriginal(const TFieldReading &Original)
+void TEnlargedCopy::EditOriginal(const std::string &Text)
 {
-    FOriginal = Original;
+    FOriginalWritten = false;
+    Read(FState.Original, Text);
     Recompute();
 }
 
-void TEnlargedCopy::SetPercent(const TFieldReading &Percent)
+void TEnlargedCopy::EditPercent(const std::string &Text)
 {
-    FGiven = TGiven::Percent;
-    FGivenReading = Percent;
+    FState.Given = TGiven::Percent;
+    Read(FState.Percent, Text);
     Recompute();
 }
 
-void TEnlargedCopy::SetCopyScale(const TFieldReading &CopyScale)
+void TEnlargedCopy::EditCopyScale(const std::string &Text)
 {
-    FGiven = TGiven::CopyScale;
-    FGivenReading = CopyScale;
+    FState.Given = TGiven::CopyScale;
+    Read(FState.CopyScale, Text);
     Recompute();
+}
+
+void TEnlargedCopy::Read(TFieldState &Field, const std::string &Text)
+{
+    // Scales read as the main window's scale field reads them; the percentage a number only.
+    TTextReader Reader;
+    if (&Field != &FState.Percent)
+        Reader = [this](const std::string &Scale) {
+            return ReadScaleText(Scale, FSeparator, LengthWords());
+        };
+    TypeIntoField(Field, Text, FSeparator, Reader);
+}
+
+TCopyProblem TEnlargedCopy::OriginalProblem() const
+{
+    const TFieldReading &Original = FState.Original.Reading;
+    if (FOriginalWritten || Original.Kind == TReadKind::Read)
+        return TCopyProblem::None;
+    return FieldProblem(Original, TCopyProblem::OriginalMissing);
 }
 
 void TEnlargedCopy::Recompute()
 {
-    const bool PercentGiven = FGiven == TGiven::Percent;
-    FPercent = FCopyScale = 0;
-    FProblem = FieldProblem(FOriginal, TCopyProblem::OriginalMissing);
-    if (FProblem == TCopyProblem::None)
-        FProblem = FieldProblem(FGivenReading,
-                                PercentGiven ? TCopyProblem::PercentMissing
-                                             : TCopyProblem::CopyMissing);
-    if (FProblem != TCopyProblem::None)
-        return;
-    // Both ways the same product over a quotient: N × 100 / p, and 100 × N / M.
-    try {
-        const double Other = ToDouble(ExtDiv(ExtMul(FOriginal.Value, 100), FGivenReading.Value));
-        FPercent = PercentGiven ? FGivenReading.Value : Other;
-        FCopyScale = PercentGiven ? Other : FGivenReading.Value;
-        if (Other == 0 || !std::isfinite(Other))
-            FProblem = TCopyProblem::OutOfRange;
-    } catch (const EMathError &) {
-        FProblem = TCopyProblem::OutOfRange;
+    TState &S = FState;
+    const bool PercentGiven = S.Given == TGiven::Percent;
+    const TFieldState &Given = PercentGiven ? S.Percent : S.CopyScale;
+    TFieldState &Follows = PercentGiven ? S.CopyScale : S.Percent;
+    S.Scale = 0;
+    S.Problem = TToolProblem::None;
+    S.CopyProblem = OriginalProblem();
+    // The original's scale is the one a copy is made of: positive and finite, as every
+    // tool's.
+    if (S.CopyProblem == TCopyProblem::None)
+        S.Problem = ScaleProblemOf(S.Original.Value());
+    if (S.Found())
+        S.CopyProblem = FieldProblem(Given.Reading,
+                                     PercentGiven ? TCopyProblem::PercentMissing
+                                                  : TCopyProblem::CopyMissing);
+    double Other = 0;
+    if (S.Found()) {
+        // Both ways the same product over a quotient: N × 100 / p, and 100 × N / M.
+        try {
+            Other = ToDouble(ExtDiv(ExtMul(S.Original.Value(), 100), Given.Value()));
+            if (Other == 0 || !std::isfinite(Other))
+                S.Problem = TToolProblem::OutOfRange;
+        } catch (const EMathError &) {
+            S.Problem = TToolProblem::OutOfRange;
+        }
     }
-    if (FProblem != TCopyProblem::None)
-        FPercent = FCopyScale = 0;
+    if (!S.Found()) {
+        ClearField(Follows);
+        return;
+    }
+    S.Scale = PercentGiven ? Other : Given.Value();
+    WriteFieldValue(Follows, Other, FSeparator);
 }

@@ -4,6 +4,8 @@
 #include "controls/EditDouble.h"
 #include "controls/FormPieces.h"
 #include "controls/TextLine.h"
+#include "controls/ToolProblemText.h"
+#include "numtext/DoubleSt.h"
 #include "units/UnitComboBox.h"
 #include "units/UnitTables.h"
 
@@ -29,7 +31,7 @@ void Prefill(TUnitComboBox *Combo, TUnits *Units, const QString &Text)
 
 TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QString &KartallaYks,
                                      double Luonnossa, const QString &LuonnossaYks, QWidget *Parent)
-    : QDialog(Parent)
+    : QDialog(Parent), FCore(Kartalla, nullptr, Luonnossa, nullptr, DecimalSeparator())
 {
     setWindowTitle(tr("Laske mittakaava"));
     // Over the window it is opened from, with no minimise or maximise button.
@@ -37,14 +39,10 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
     // The window's font, not the application's: the dialog belongs to it.
     setAttribute(Qt::WA_WindowPropagation);
 
-    auto *LabelKartalla = new QLabel(tr("&Kartalla:"), this);
-    auto *LabelLuonnossa = new QLabel(tr("&Luonnossa"), this);
-    EditKartalla = new TEditDouble(this);
-    EditKartalla->setObjectName(QStringLiteral("EditKartalla"));
+    EditKartalla = NewNumberField(this, "EditKartalla", QString());
     CBKartallaYks = new TUnitComboBox(this);
     CBKartallaYks->setObjectName(QStringLiteral("CBKartallaYks"));
-    EditLuonnossa = new TEditDouble(this);
-    EditLuonnossa->setObjectName(QStringLiteral("EditLuonnossa"));
+    EditLuonnossa = NewNumberField(this, "EditLuonnossa", QString());
     CBLuonnossaYks = new TUnitComboBox(this);
     CBLuonnossaYks->setObjectName(QStringLiteral("CBLuonnossaYks"));
     // The scale or the reason: a read-only text, so that screen readers reach it with Tab
@@ -55,44 +53,49 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // Qt's own Swedish leaves Cancel in English.
     Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Peru"));
-
-    LabelKartalla->setBuddy(EditKartalla);
-    LabelLuonnossa->setBuddy(EditLuonnossa);
     NameUnitSelector(CBKartallaYks, tr("Kartalla, yksikkö"));
     NameUnitSelector(CBLuonnossaYks, tr("Luonnossa, yksikkö"));
 
     auto *Grid = new QGridLayout(this);
-    Grid->addWidget(LabelKartalla, 0, 0, 1, 2);
-    Grid->addWidget(LabelLuonnossa, 0, 2, 1, 2);
+    Grid->addWidget(NewCaption(this, tr("&Kartalla:"), EditKartalla), 0, 0, 1, 2);
+    Grid->addWidget(NewCaption(this, tr("&Luonnossa"), EditLuonnossa), 0, 2, 1, 2);
     Grid->addWidget(EditKartalla, 1, 0);
     Grid->addWidget(CBKartallaYks, 1, 1);
     Grid->addWidget(EditLuonnossa, 1, 2);
     Grid->addWidget(CBLuonnossaYks, 1, 3);
     Grid->addWidget(LabelMittakaava, 2, 0, 1, 4);
     Grid->addWidget(Buttons, 3, 0, 1, 4);
-    setTabOrder(EditKartalla, CBKartallaYks);
-    setTabOrder(CBKartallaYks, EditLuonnossa);
-    setTabOrder(EditLuonnossa, CBLuonnossaYks);
-    setTabOrder(CBLuonnossaYks, LabelMittakaava);
-    setTabOrder(LabelMittakaava, Buttons);
+    ChainTabOrder({ EditKartalla, CBKartallaYks, EditLuonnossa, CBLuonnossaYks, LabelMittakaava,
+                    Buttons });
 
     // A number beyond the range of doubles is a reason the line gives, not an error box.
     EditKartalla->SetOverflowRaises(false);
     EditLuonnossa->SetOverflowRaises(false);
-    EditKartalla->SetValue(Kartalla);
-    EditLuonnossa->SetValue(Luonnossa);
     Prefill(CBKartallaYks, Units, KartallaYks);
     Prefill(CBLuonnossaYks, Units, LuonnossaYks);
+    FCore.SetMapUnit(CBKartallaYks->SelectedUnit());
+    FCore.SetNatureUnit(CBLuonnossaYks->SelectedUnit());
 
     // Each change only recomputes the scale line: typing one distance never changes the other.
-    const auto Changed = [this](QObject *) { Recalculate(); };
-    EditKartalla->SetOnChange(Changed);
-    EditLuonnossa->SetOnChange(Changed);
-    CBKartallaYks->SetOnChange(Changed);
-    CBLuonnossaYks->SetOnChange(Changed);
+    EditKartalla->SetOnChange([this](QObject *) {
+        FCore.EditMap(EditKartalla->text().toStdString());
+        ShowState();
+    });
+    EditLuonnossa->SetOnChange([this](QObject *) {
+        FCore.EditNature(EditLuonnossa->text().toStdString());
+        ShowState();
+    });
+    CBKartallaYks->SetOnChange([this](QObject *) {
+        FCore.SetMapUnit(CBKartallaYks->SelectedUnit());
+        ShowState();
+    });
+    CBLuonnossaYks->SetOnChange([this](QObject *) {
+        FCore.SetNatureUnit(CBLuonnossaYks->SelectedUnit());
+        ShowState();
+    });
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    Recalculate();
+    ShowState();
 
     EditKartalla->setFocus();
     EditKartalla->selectAll();
@@ -100,7 +103,7 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
 
 double TDialogMittakaava::Kartalla() const
 {
-    return EditKartalla->Value();
+    return FCore.State().Map.Value();
 }
 
 int TDialogMittakaava::KartallaYks() const
@@ -113,13 +116,14 @@ int TDialogMittakaava::LuonnossaYks() const
     return CBLuonnossaYks->currentIndex();
 }
 
-void TDialogMittakaava::Recalculate()
+void TDialogMittakaava::ShowState()
 {
-    FFound = FindScale(EditKartalla->Reading(), CBKartallaYks->SelectedUnit(),
-                       EditLuonnossa->Reading(), CBLuonnossaYks->SelectedUnit());
-    const bool Found = FFound.Problem == TProblem::None;
+    const TFindScale::TState &State = FCore.State();
+    EditKartalla->ShowState(State.Map);
+    EditLuonnossa->ShowState(State.Nature);
+    const bool Found = State.Found();
     // The scale as the window's language prints it: "1:25 000", "1:25,000".
-    LabelMittakaava->setText(Found ? ScaleText(FFound.Scale) : ProblemText());
+    LabelMittakaava->setText(Found ? ScaleText(State.Scale) : ProblemText());
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(Found);
     // A disabled OK says why it is disabled.
     Buttons->button(QDialogButtonBox::Ok)
@@ -128,35 +132,31 @@ void TDialogMittakaava::Recalculate()
 
 QString TDialogMittakaava::ProblemText() const
 {
-    switch (FFound.Problem) {
-    case TProblem::None:
-        break;
-    case TProblem::NoUnit: {
+    const TFindScale::TState &State = FCore.State();
+    if (State.Problem != TToolProblem::None)
         // The selector whose text names nothing, and that text.
-        const QString Text =
-                (CBKartallaYks->SelectedUnit() ? CBLuonnossaYks : CBKartallaYks)->currentText();
-        return Text.trimmed().isEmpty() ? tr("Tuntematon yksikkö")
-                                        : tr("Tuntematon yksikkö: %1").arg(Text.trimmed());
-    }
-    case TProblem::MapZero:
+        return ToolProblemText(State.Problem,
+                               (State.MapUnit ? CBLuonnossaYks : CBKartallaYks)->currentText());
+    switch (State.FindProblem) {
+    case TFindProblem::None:
+        break;
+    case TFindProblem::MapZero:
         return tr("Matka kartalla on 0");
-    case TProblem::NatureZero:
+    case TFindProblem::NatureZero:
         return tr("Matka luonnossa on 0");
-    case TProblem::OppositeSigns:
+    case TFindProblem::OppositeSigns:
         return tr("Matkojen etumerkit eroavat");
-    case TProblem::OutOfRange:
-        return tr("Mittakaava on lukualueen ulkopuolella");
-    case TProblem::MapMissing:
+    case TFindProblem::MapMissing:
         return tr("Matka kartalla puuttuu");
-    case TProblem::NatureMissing:
+    case TFindProblem::NatureMissing:
         return tr("Matka luonnossa puuttuu");
-    case TProblem::MapNotRead:
+    case TFindProblem::MapNotRead:
         return tr("Matka kartalla ei ole luku");
-    case TProblem::NatureNotRead:
+    case TFindProblem::NatureNotRead:
         return tr("Matka luonnossa ei ole luku");
-    case TProblem::MapOutOfRange:
+    case TFindProblem::MapOutOfRange:
         return tr("Matka kartalla on lukualueen ulkopuolella");
-    case TProblem::NatureOutOfRange:
+    case TFindProblem::NatureOutOfRange:
         return tr("Matka luonnossa on lukualueen ulkopuolella");
     }
     return {};

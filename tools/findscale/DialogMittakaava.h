@@ -23,22 +23,23 @@ public:
     TDialogMittakaava(TUnits *Units, double Kartalla, const QString &KartallaYks, double Luonnossa,
                       const QString &LuonnossaYks, QWidget *Parent = nullptr);
 
-    // Why the distances give no scale (FindScale.h); None when they give one. A distance
-    // field that is empty, whose text is not a number, or whose number lies beyond the range
-    // of doubles ("1e309", which raises no error box here) gives no distance.
-    using TProblem = TFindProblem;
-    TProblem Problem() const { return FFound.Problem; }
+    // Whether the distances give a scale, and why not (FindScale.h). A distance field that is
+    // empty, whose text is not a number, or whose number lies beyond the range of doubles
+    // ("1e309", which raises no error box here) gives no distance.
+    const TFindScale::TState &State() const { return FCore.State(); }
 
-    // Valid while Problem() is None: the scale denominator N (nature / map in base units),
-    // the map distance and the index of each unit in the bound list.
-    double Scale() const { return FFound.Scale; }
+    // Valid while State().Found(): the scale denominator N (nature / map in base units), the
+    // map distance and the index of each unit in the bound list.
+    double Scale() const { return FCore.State().Scale; }
     double Kartalla() const;
     int KartallaYks() const;
     int LuonnossaYks() const;
 
 private:
-    void Recalculate();
+    void ShowState();
     QString ProblemText() const;
+
+    TFindScale FCore;
 
     TEditDouble *EditKartalla;
     TUnitComboBox *CBKartallaYks;
@@ -46,6 +47,4 @@ private:
     TUnitComboBox *CBLuonnossaYks;
     TTextLine *LabelMittakaava;
     QDialogButtonBox *Buttons;
-
-    TFoundScale FFound;
 };

@@ -1,19 +1,24 @@
 // The find-scale dialog's rule: the scale of a map from a distance measured on it and the same
-// distance in nature, or the reason there is none. The dialog (DialogMittakaava.cpp) shows
-// it while the distances are typed; the model of the main window's rules applies it on OK.
+// distance in nature, or the reason there is none. Texts in, state out: the dialog
+// (DialogMittakaava.cpp) passes each text typed and each unit chosen here and shows State()
+// while the distances are typed; the model of the main window's rules applies its State() on
+// OK.
 #pragma once
 
 #include "core/NumberField.h"
+#include "core/ToolProblem.h"
 #include "units/Units.h"
 
-// Why the distances give no scale, in the order they are looked for; None when they give one.
+#include <optional>
+#include <string>
+
+// The dialog's own reasons for no scale; a unit that names none and a scale beyond the range
+// of numbers are TToolProblem's.
 enum class TFindProblem {
     None,
-    NoUnit, // a unit's text names no unit
     MapZero,
     NatureZero,
     OppositeSigns,
-    OutOfRange, // the scale is beyond the range of numbers (or 0 from finite distances)
     MapMissing, // the field is empty
     NatureMissing,
     MapNotRead, // the text is not a number
@@ -22,15 +27,49 @@ enum class TFindProblem {
     NatureOutOfRange
 };
 
-struct TFoundScale
+class TFindScale
 {
-    TFindProblem Problem = TFindProblem::None;
-    double Scale = 0; // nature / map in base units while Problem is None, else 0
-};
+public:
+    struct TState
+    {
+        TFieldState Map, Nature;
+        // The units the selectors name; none while a selector's text names none.
+        std::optional<TOneUnit> MapUnit, NatureUnit;
+        // Why there is no scale, in the order the reasons are looked for: the units, the map
+        // distance's reading, the nature distance's, their values, the scale. One of the two
+        // is set, the other None.
+        TToolProblem Problem = TToolProblem::None;
+        TFindProblem FindProblem = TFindProblem::None;
+        // nature / map in base units, valid while Found().
+        double Scale = 0;
 
-// Map and Nature are each distance field's last reading with the value in force; MapUnit and
-// NatureUnit the units their selectors name (null for none). The units come first, then the
-// map distance's reading, then the nature distance's, then their values.
-//   4 cm, 1 km -> 25000;  10 mm, -2 km -> OppositeSigns;  1e-300 mm, 1e300 mm -> OutOfRange
-TFoundScale FindScale(const TFieldReading &Map, const TOneUnit *MapUnit,
-                      const TFieldReading &Nature, const TOneUnit *NatureUnit);
+        bool Found() const
+        {
+            return Problem == TToolProblem::None && FindProblem == TFindProblem::None;
+        }
+    };
+
+    // The main window's distances and units (null for a unit its text does not name), texts
+    // written and read with Separator. The two distances never change each other.
+    //   4 cm, 1 km -> 25000;  10 mm, -2 km -> OppositeSigns;  1e-300 mm, 1e300 mm -> OutOfRange
+    TFindScale(double Map, const TOneUnit *MapUnit, double Nature, const TOneUnit *NatureUnit,
+               char Separator);
+
+    // One change of a distance's text by the user; a number beyond the range of doubles is a
+    // reason the line gives, not an error.
+    void EditMap(const std::string &Text);
+    void EditNature(const std::string &Text);
+    // A selector now names Unit (null: none).
+    void SetMapUnit(const TOneUnit *Unit);
+    void SetNatureUnit(const TOneUnit *Unit);
+
+    const TState &State() const { return FState; }
+    // The dialog tells of no error in a box.
+    std::optional<std::string> TakeError() { return std::nullopt; }
+
+private:
+    void Recompute();
+
+    TState FState;
+    char FSeparator;
+};

@@ -4,11 +4,9 @@
 #include "controls/EditDouble.h"
 #include "controls/FormPieces.h"
 #include "controls/TextLine.h"
-#include "core/ReadingFigure.h"
-#include "language/Language.h"
+#include "controls/ToolProblemText.h"
 #include "numtext/DoubleSt.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,74 +14,43 @@
 
 namespace {
 
-// Results are read against a limit or looked for with a ruler: degrees and percent to a tenth,
-// lengths to three digits (a ruler tells no more), with their units.
-QString Degrees(double X)
+// What a screen reader says of a field besides its mark: its parts that are not empty, one
+// sentence each.
+QString Sentences(std::initializer_list<QString> Parts)
 {
-    return FromStd(FixedFigure(X, 1, DecimalSeparator())) + u'°';
-}
-
-QString Percent(double X)
-{
-    return FromStd(FixedFigure(X, 1, DecimalSeparator())) + QStringLiteral(" %");
-}
-
-QString Length(double X, const TOneUnit &Unit)
-{
-    return FromStd(SignificantFigure(X, 3, DecimalSeparator())) + u' ' + FromStd(Unit.Name);
-}
-
-// Writes a value the window computes into a field the user may also type in; it keeps the
-// field's fifteen digits, and shows the value even where the threshold held it back.
-void WriteField(TEditDouble *Field, const std::optional<double> &Value)
-{
-    if (!Value) {
-        Field->clear();
-        return;
-    }
-    Field->SetValue(*Value);
-    Field->ShowValue();
+    QStringList Said;
+    for (const QString &Part : Parts)
+        if (!Part.isEmpty())
+            Said.append(Part);
+    return Said.join(QStringLiteral(". "));
 }
 
 } // namespace
 
 TFormKaltevuus::TFormKaltevuus(const TFollowed &Followed, QWidget *Parent)
-    : TToolWindow(Parent), FSlope(Followed)
+    : TToolWindow(Parent), FSlope(Followed, DecimalSeparator())
 {
     setWindowTitle(tr("Kaltevuus"));
     BuildControls();
 
-    // The start values are written before any handler is bound.
-    const TSlopeInputs &Start = FSlope.Inputs();
-    EditEtaisyys->SetValue(Start.Spacing);
-    EditKayravali->SetValue(Start.Interval);
-    EditMaara->SetValue(Start.Count);
-    EditAnnettuAsteet->SetValue(Start.Slope);
-
-    // A text that is not read changes nothing: the field marks itself and its value stays.
-    const auto Input = [this](TEditDouble *Field, void (TContourSlope::*Set)(double)) {
-        Field->SetOnChange([this, Field, Set](QObject *) {
-            if (!Field->TextRead())
-                return;
-            (FSlope.*Set)(Field->Value());
-            ShowState();
+    // Each text typed goes to the core; what the window shows of its state raises no change.
+    // A number beyond the range of doubles is the core's to tell of.
+    const auto Input = [this](TEditDouble *Field, auto Edit) {
+        Field->SetOverflowRaises(false);
+        Field->SetOnChange([this, Field, Edit](QObject *) {
+            Act([&] { Edit(FSlope, Field->text().toStdString()); });
         });
     };
-    Input(EditEtaisyys, &TContourSlope::SetSpacing);
-    Input(EditKayravali, &TContourSlope::SetInterval);
-    Input(EditMaara, &TContourSlope::SetCount);
-    // The two measures of a slope compute each other: only the one typed is given, and what
-    // the window writes into the other recomputes nothing.
-    const auto Measure = [this](TEditDouble *Field, TSlopeMeasure In) {
-        Field->SetOnChange([this, Field, In](QObject *) {
-            if (!Field->BeingTyped() || !Field->TextRead())
-                return;
-            FSlope.SetSlope(Field->Value(), In);
-            ShowState();
-        });
-    };
-    Measure(EditAnnettuAsteet, TSlopeMeasure::Degrees);
-    Measure(EditAnnettuProsentit, TSlopeMeasure::Percent);
+    Input(EditEtaisyys, [](TContourSlope &Core, const std::string &T) { Core.EditSpacing(T); });
+    Input(EditKayravali, [](TContourSlope &Core, const std::string &T) { Core.EditInterval(T); });
+    Input(EditMaara, [](TContourSlope &Core, const std::string &T) { Core.EditCount(T); });
+    // The two measures of a slope compute each other: only the one typed is given.
+    Input(EditAnnettuAsteet, [](TContourSlope &Core, const std::string &T) {
+        Core.EditSlope(T, TSlopeMeasure::Degrees);
+    });
+    Input(EditAnnettuProsentit, [](TContourSlope &Core, const std::string &T) {
+        Core.EditSlope(T, TSlopeMeasure::Percent);
+    });
 
     ShowState();
     EditEtaisyys->setFocus();
@@ -92,70 +59,51 @@ TFormKaltevuus::TFormKaltevuus(const TFollowed &Followed, QWidget *Parent)
 
 void TFormKaltevuus::BuildControls()
 {
-    LabelMittakaava = new QLabel(this);
-    LabelMittakaava->setObjectName(QStringLiteral("LabelMittakaava"));
+    LabelMittakaava = NewTextLabel(this, "LabelMittakaava");
     LabelMittakaava->setAccessibleDescription(tr("Mittakaava"));
-    LabelMittakaava->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    const auto NewEdit = [this](const char *Name, const QString &Spoken) {
-        return NewNumberField(this, Name, Spoken);
-    };
-    const auto NewResult = [this](const char *Name, const QString &Spoken) {
-        return NewResultLine(this, Name, Spoken);
-    };
-    const auto NewLabel = [this](const QString &Text, QWidget *Buddy) {
-        auto *Label = new QLabel(Text, this);
-        Label->setBuddy(Buddy);
-        return Label;
-    };
-    const auto NewLine = [this](const char *Name) {
-        auto *Label = new QLabel(this);
-        Label->setObjectName(QLatin1String(Name));
-        Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        return Label;
-    };
-
-    EditEtaisyys = NewEdit("EditEtaisyys", tr("Käyrien etäisyys kartalla"));
-    LabelEtaisyysYks = NewLine("LabelEtaisyysYks");
-    EditKayravali = NewEdit("EditKayravali", tr("Käyräväli"));
-    LabelKayravaliYks = NewLine("LabelKayravaliYks");
-    EditMaara = NewEdit("EditMaara", tr("Välien määrä"));
-    EditAsteet = NewResult("EditAsteet", tr("Kaltevuus asteina"));
-    EditProsentit = NewResult("EditProsentit", tr("Kaltevuus prosentteina"));
-    EditMatka = NewResult("EditMatka", tr("Matka luonnossa vaakasuoraan"));
-    LabelKaltevuusTila = NewLine("LabelKaltevuusTila");
-    EditAnnettuAsteet = NewEdit("EditAnnettuAsteet", tr("Annettu kaltevuus asteina"));
-    EditAnnettuProsentit = NewEdit("EditAnnettuProsentit", tr("Annettu kaltevuus prosentteina"));
-    EditVali = NewResult("EditVali", tr("Yhden käyrävälin etäisyys kartalla"));
-    LabelValiTila = NewLine("LabelValiTila");
+    EditEtaisyys = NewNumberField(this, "EditEtaisyys", tr("Käyrien etäisyys kartalla"));
+    LabelEtaisyysYks = NewTextLabel(this, "LabelEtaisyysYks");
+    EditKayravali = NewNumberField(this, "EditKayravali", tr("Käyräväli"));
+    LabelKayravaliYks = NewTextLabel(this, "LabelKayravaliYks");
+    EditMaara = NewNumberField(this, "EditMaara", tr("Välien määrä"));
+    EditAsteet = NewResultLine(this, "EditAsteet", tr("Kaltevuus asteina"));
+    EditProsentit = NewResultLine(this, "EditProsentit", tr("Kaltevuus prosentteina"));
+    EditMatka = NewResultLine(this, "EditMatka", tr("Matka luonnossa vaakasuoraan"));
+    LabelKaltevuusTila = NewTextLabel(this, "LabelKaltevuusTila");
+    EditAnnettuAsteet = NewNumberField(this, "EditAnnettuAsteet", tr("Annettu kaltevuus asteina"));
+    EditAnnettuProsentit =
+            NewNumberField(this, "EditAnnettuProsentit", tr("Annettu kaltevuus prosentteina"));
+    EditVali = NewResultLine(this, "EditVali", tr("Yhden käyrävälin etäisyys kartalla"));
+    LabelValiTila = NewTextLabel(this, "LabelValiTila");
 
     auto *Spacing = new QGridLayout;
     Spacing->addWidget(LabelMittakaava, 0, 0, 1, 3);
-    Spacing->addWidget(NewLabel(tr("Käyrien &etäisyys:"), EditEtaisyys), 1, 0);
+    Spacing->addWidget(NewCaption(this, tr("Käyrien &etäisyys:"), EditEtaisyys), 1, 0);
     Spacing->addWidget(EditEtaisyys, 1, 1);
     Spacing->addWidget(LabelEtaisyysYks, 1, 2);
-    Spacing->addWidget(NewLabel(tr("Käyrä&väli:"), EditKayravali), 2, 0);
+    Spacing->addWidget(NewCaption(this, tr("Käyrä&väli:"), EditKayravali), 2, 0);
     Spacing->addWidget(EditKayravali, 2, 1);
     Spacing->addWidget(LabelKayravaliYks, 2, 2);
-    Spacing->addWidget(NewLabel(tr("Välien &määrä:"), EditMaara), 3, 0);
+    Spacing->addWidget(NewCaption(this, tr("Välien &määrä:"), EditMaara), 3, 0);
     Spacing->addWidget(EditMaara, 3, 1);
-    Spacing->addWidget(NewLabel(tr("&Kaltevuus:"), EditAsteet), 4, 0);
+    Spacing->addWidget(NewCaption(this, tr("&Kaltevuus:"), EditAsteet), 4, 0);
     Spacing->addWidget(EditAsteet, 4, 1);
     Spacing->addWidget(EditProsentit, 4, 2);
-    Spacing->addWidget(NewLabel(tr("Matka &luonnossa:"), EditMatka), 5, 0);
+    Spacing->addWidget(NewCaption(this, tr("Matka &luonnossa:"), EditMatka), 5, 0);
     Spacing->addWidget(EditMatka, 5, 1);
     Spacing->addWidget(LabelKaltevuusTila, 6, 0, 1, 3);
     Spacing->setColumnStretch(2, 1);
 
     auto *Lookup = new QGroupBox(tr("Etsittävä käyrien etäisyys"), this);
     auto *Slope = new QGridLayout(Lookup);
-    Slope->addWidget(NewLabel(tr("&Asteina:"), EditAnnettuAsteet), 0, 0);
+    Slope->addWidget(NewCaption(Lookup, tr("&Asteina:"), EditAnnettuAsteet), 0, 0);
     Slope->addWidget(EditAnnettuAsteet, 0, 1);
     Slope->addWidget(new QLabel(QStringLiteral("°"), Lookup), 0, 2);
-    Slope->addWidget(NewLabel(tr("&Prosentteina:"), EditAnnettuProsentit), 1, 0);
+    Slope->addWidget(NewCaption(Lookup, tr("&Prosentteina:"), EditAnnettuProsentit), 1, 0);
     Slope->addWidget(EditAnnettuProsentit, 1, 1);
     Slope->addWidget(new QLabel(QStringLiteral("%"), Lookup), 1, 2);
-    Slope->addWidget(NewLabel(tr("&Yhden välin etäisyys:"), EditVali), 2, 0);
+    Slope->addWidget(NewCaption(Lookup, tr("&Yhden välin etäisyys:"), EditVali), 2, 0);
     Slope->addWidget(EditVali, 2, 1);
     Slope->addWidget(LabelValiTila, 3, 0, 1, 3);
     Slope->setColumnStretch(2, 1);
@@ -165,69 +113,90 @@ void TFormKaltevuus::BuildControls()
     Column->addWidget(Lookup);
     Column->addStretch(1);
 
-    const QList<QWidget *> Order = { EditEtaisyys,      EditKayravali,        EditMaara,
-                                     EditAsteet,        EditProsentit,        EditMatka,
-                                     EditAnnettuAsteet, EditAnnettuProsentit, EditVali };
-    for (qsizetype At = 1; At < Order.size(); ++At)
-        setTabOrder(Order.at(At - 1), Order.at(At));
+    ChainTabOrder({ EditEtaisyys, EditKayravali, EditMaara, EditAsteet, EditProsentit, EditMatka,
+                    EditAnnettuAsteet, EditAnnettuProsentit, EditVali });
 }
 
 void TFormKaltevuus::Follow(const TFollowed &Followed)
 {
-    FSlope.Follow(Followed);
-    ShowState();
+    Act([&] {
+        // The process-wide separator, loaded by whichever window heard of a change first,
+        // reaches the core before the main window's values do.
+        if (FSlope.Separator() != DecimalSeparator())
+            FSlope.SeparatorChanged(DecimalSeparator());
+        FSlope.Follow(Followed);
+    });
+}
+
+void TFormKaltevuus::SeparatorChanged()
+{
+    Act([this] { FSlope.SeparatorChanged(DecimalSeparator()); });
+}
+
+template <typename TAction>
+void TFormKaltevuus::Act(TAction Action)
+{
+    ActOnCore(FSlope, Action, [this] { ShowState(); });
 }
 
 void TFormKaltevuus::ShowState()
 {
-    LabelMittakaava->setText(FromStd(
-            ScaleLine(FSlope.Scale(), NumberLanguage(InstalledLanguage()), DecimalSeparator())));
-    const QString MapUnit = FSlope.MapUnit() ? FromStd(FSlope.MapUnit()->Name) : QString();
-    const QString IntervalUnit = FromStd(FSlope.IntervalUnit().Name);
+    const TContourSlope::TState &State = FSlope.State();
+    LabelMittakaava->setText(State.ScaleProblem == TToolProblem::None
+                                     ? ScaleText(State.Scale)
+                                     : ToolProblemText(State.ScaleProblem));
+    const QString MapUnit = State.MapUnit ? FromStd(State.MapUnit->Name) : QString();
+    const QString IntervalUnit = FromStd(State.IntervalUnit.Name);
     LabelEtaisyysYks->setText(MapUnit);
     LabelKayravaliYks->setText(IntervalUnit);
-    // Screen readers hear the unit with the number.
-    EditEtaisyys->SetDescription(MapUnit);
-    EditKayravali->SetDescription(IntervalUnit);
+
+    EditEtaisyys->ShowState(State.Spacing);
+    EditKayravali->ShowState(State.Interval);
+    EditMaara->ShowState(State.Count);
+    EditAnnettuAsteet->ShowState(State.Degrees);
+    EditAnnettuProsentit->ShowState(State.Percent);
 
     // An empty result says why it is empty to whoever reaches it, as the line below does.
-    const auto ShowResult = [](TTextLine *Result, const QString &Text, const QString &Why) {
-        Result->setText(Text);
+    const auto ShowResult = [](TTextLine *Result, const std::string &Text, const QString &Why) {
+        Result->setText(FromStd(Text));
         Result->setCursorPosition(0);
         Result->setAccessibleDescription(Why);
     };
-
-    const TSlopeFound &Found = FSlope.Slope();
-    const bool Sloped = Found.Problem == TSlopeProblem::None;
-    const QString SlopeWhy = ProblemText(Found.Problem);
-    ShowResult(EditAsteet, Sloped ? Degrees(Found.Degrees) : QString(), SlopeWhy);
-    ShowResult(EditProsentit, Sloped ? Percent(Found.Percent) : QString(), SlopeWhy);
-    ShowResult(EditMatka, Sloped ? Length(Found.Ground, *FSlope.NatureUnit()) : QString(),
-               SlopeWhy);
+    const TSlopeFound &Found = State.Slope;
+    const QString SlopeWhy = ProblemText(Found.Why);
+    ShowResult(EditAsteet, Found.DegreesText, SlopeWhy);
+    ShowResult(EditProsentit, Found.PercentText, SlopeWhy);
+    ShowResult(EditMatka, Found.GroundText, SlopeWhy);
     LabelKaltevuusTila->setText(SlopeWhy);
-
-    const TSpacingFound &Spacing = FSlope.Spacing();
-    // The measure the user gave stays as typed; the other shows it converted.
-    if (FSlope.Inputs().SlopeIn == TSlopeMeasure::Degrees)
-        WriteField(EditAnnettuProsentit, Spacing.Percent);
-    else
-        WriteField(EditAnnettuAsteet, Spacing.Degrees);
-    const bool Spaced = Spacing.Problem == TSlopeProblem::None;
-    const QString SpacingWhy = ProblemText(Spacing.Problem);
-    ShowResult(EditVali, Spaced ? Length(Spacing.Spacing, *FSlope.MapUnit()) : QString(),
-               SpacingWhy);
+    const TSpacingFound &Spacing = State.LineSpacing;
+    const QString SpacingWhy = ProblemText(Spacing.Why);
+    ShowResult(EditVali, Spacing.SpacingText, SpacingWhy);
     LabelValiTila->setText(SpacingWhy);
+
+    // Each field tells a screen reader its unit and the results it gives, after every change
+    // (Where Am I reads it, and so does Tab into the field), as the main window's fields do.
+    const QString SlopeHeard = Found.Why.None()
+            ? tr("Kaltevuus %1, %2, matka luonnossa %3")
+                      .arg(FromStd(Found.DegreesText), FromStd(Found.PercentText),
+                           FromStd(Found.GroundText))
+            : SlopeWhy;
+    const QString SpacingHeard = Spacing.Why.None()
+            ? tr("Yhden käyrävälin etäisyys kartalla %1").arg(FromStd(Spacing.SpacingText))
+            : SpacingWhy;
+    EditEtaisyys->SetDescription(Sentences({ MapUnit, SlopeHeard }));
+    EditKayravali->SetDescription(Sentences({ IntervalUnit, SlopeHeard, SpacingHeard }));
+    EditMaara->SetDescription(SlopeHeard);
+    EditAnnettuAsteet->SetDescription(SpacingHeard);
+    EditAnnettuProsentit->SetDescription(SpacingHeard);
 }
 
-QString TFormKaltevuus::ProblemText(TSlopeProblem Problem) const
+QString TFormKaltevuus::ProblemText(const TSlopeWhy &Why) const
 {
-    switch (Problem) {
+    if (Why.Shared != TToolProblem::None)
+        return ToolProblemText(Why.Shared);
+    switch (Why.Own) {
     case TSlopeProblem::None:
         break;
-    case TSlopeProblem::ScaleNotPositive:
-        return tr("Mittakaava ei ole positiivinen");
-    case TSlopeProblem::NoUnit:
-        return tr("Tuntematon yksikkö");
     case TSlopeProblem::SpacingNotPositive:
         return tr("Ei kaltevuutta: käyrien etäisyys on 0 tai negatiivinen");
     case TSlopeProblem::IntervalNotPositive:
@@ -238,29 +207,6 @@ QString TFormKaltevuus::ProblemText(TSlopeProblem Problem) const
         return tr("Ei käyriä: kaltevuus on 0 tai negatiivinen");
     case TSlopeProblem::SlopeTooSteep:
         return tr("Kaltevuus on 90° tai jyrkempi");
-    case TSlopeProblem::OutOfRange:
-        return tr("Tulos on lukualueen ulkopuolella");
     }
     return {};
-}
-
-void TFormKaltevuus::changeEvent(QEvent *Event)
-{
-    // The main window loads the separator too; whichever hears of the change first does. Each
-    // field reads its text again with the new separator, and the rules take what it reads.
-    if (Event->type() == QEvent::LocaleChange) {
-        LoadDecimalSeparator();
-        for (TEditDouble *Field :
-             { EditEtaisyys, EditKayravali, EditMaara, EditAnnettuAsteet, EditAnnettuProsentit })
-            Guarded([Field] { Field->ParseText(); });
-        FSlope.SetSpacing(EditEtaisyys->Value());
-        FSlope.SetInterval(EditKayravali->Value());
-        FSlope.SetCount(EditMaara->Value());
-        const TSlopeMeasure In = FSlope.Inputs().SlopeIn;
-        FSlope.SetSlope(In == TSlopeMeasure::Degrees ? EditAnnettuAsteet->Value()
-                                                     : EditAnnettuProsentit->Value(),
-                        In);
-        ShowState();
-    }
-    TToolWindow::changeEvent(Event);
 }

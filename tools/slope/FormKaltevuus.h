@@ -1,6 +1,7 @@
 // The slope of the ground from the spacing of contour lines at the main window's scale, and the
 // spacing to look for on the map for a slope given in degrees or percent. Not modal: the main
-// window tells it its scale and units whenever they change. The rules are TContourSlope's.
+// window tells it its scale and units whenever they change. The rules and the results' figures
+// are TContourSlope's: the window passes each text typed there and shows its state.
 #pragma once
 
 #include "controls/ToolWindow.h"
@@ -21,13 +22,16 @@ public:
     void Follow(const TFollowed &Followed) override;
 
 protected:
-    void changeEvent(QEvent *Event) override;
+    void SeparatorChanged() override;
 
 private:
     void BuildControls();
-    // Shows the rules' state; writes nothing the user is typing.
+    // The core's state in the controls; what it writes raises no change of a field.
     void ShowState();
-    QString ProblemText(TSlopeProblem Problem) const;
+    // One action passed to the core (ActOnCore).
+    template <typename TAction>
+    void Act(TAction Action);
+    QString ProblemText(const TSlopeWhy &Why) const;
 
     TContourSlope FSlope;
 

@@ -1,10 +1,12 @@
 // The rules of the window of areas and sheets as a table: actions in, what the window is to
 // show out (the areas' texts and marks, the words, the sheet and the error box).
 #include "numtext/DoubleSt.h"
+#include "tests/support/AreaSteps.h"
 #include "tools/area/AlaArkki.h"
 #include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,22 +59,15 @@ protected:
         }
         return Followed;
     }
-    const TOneUnit *Area(TAlaArkki &Core, const std::string &Name)
-    {
-        for (const TUnits::TEntry &Entry : Core.AreaUnits().Units())
-            if (Entry.Name == Name)
-                return Entry.Unit.get();
-        return nullptr;
-    }
-
     TUnits Lengths;
 };
 
 TEST_P(AlaArkkiTest, Shows)
 {
     const TRow &Row = GetParam();
-    TAlaArkki Core(Main(200000, "km"), '.');
-    std::string Error;
+    // The steps of a person in the window (AreaSteps.h), and the main window's.
+    TAreaDriver Window(Main(200000, "km"), '.');
+    TAlaArkki &Core = Window.Core();
     for (const std::string &Step : Row.Steps) {
         const std::size_t At = Step.find('=');
         const std::string What = Step.substr(0, At);
@@ -82,30 +77,17 @@ TEST_P(AlaArkkiTest, Shows)
             double Scale = 0;
             std::string Unit;
             In >> Scale >> Unit;
-            Core.Follow(Main(Scale, Unit));
-        } else if (What == "map") {
-            Core.EditMapArea(Arg);
-        } else if (What == "nature") {
-            Core.EditNatureArea(Arg);
-        } else if (What == "margin") {
-            Core.EditMargin(Arg);
-        } else if (What == "mapunit") {
-            Core.SetMapUnit(Area(Core, Arg));
-        } else if (What == "natureunit") {
-            Core.SetNatureUnit(Area(Core, Arg));
-        } else if (What == "paper") {
-            Core.SetPaper(std::stoul(Arg));
-        } else if (What == "landscape") {
-            Core.SetLandscape(true);
+            Window.Follow(Main(Scale, Unit), Core.Separator());
         } else if (What == "separator") {
             SetDecimalSeparator(Arg.at(0));
-            Core.SeparatorChanged(Arg.at(0));
+            Window.SeparatorChanged(Arg.at(0));
         } else {
-            FAIL() << "no step " << Step;
+            ASSERT_TRUE(Window.Step(Step)) << Step;
         }
-        if (std::optional<std::string> Told = Core.TakeError())
-            Error += *Told;
     }
+    std::string Error;
+    for (const std::string &Told : Window.TakeErrors())
+        Error += Told;
     const TAlaArkki::TState &S = Core.State();
     const char Sep = Core.Separator();
     EXPECT_EQ((std::vector<std::string>{ S.MapArea.Text, S.NatureArea.Text, S.Words }), Row.Areas);
@@ -129,54 +111,54 @@ const std::vector<std::string> NoSheet{ "", "", "" };
 
 const TRow Rows[] = {
     { "Start", {}, { "1", "400", "1 cm² = 400 ha" }, NoMarks, A4At200000 },
-    { "MapTyped", { "map=2.50" }, { "2.50", "1000", "1 cm² = 400 ha" }, NoMarks, A4At200000 },
-    { "NatureTyped", { "nature=8" }, { "0.02", "8", "1 cm² = 400 ha" }, NoMarks, A4At200000 },
+    { "MapTyped", { "amap<2.50" }, { "2.50", "1000", "1 cm² = 400 ha" }, NoMarks, A4At200000 },
+    { "NatureTyped", { "anature<8" }, { "0.02", "8", "1 cm² = 400 ha" }, NoMarks, A4At200000 },
     { "FollowsTheScale",
       { "scale=25000 m" },
       { "1", "6.25", "1 cm² = 6.25 ha" },
       NoMarks,
       { "5250", "7425", "3898.125" } },
     { "UnitsInAcres",
-      { "scale=24000 km", "mapunit=in²", "natureunit=ac" },
+      { "scale=24000 km", "aunit=in²", "anatureunit=ac" },
       { "1", "91.8273645546373", "1 in² = 91.8273645546373 ac" },
       NoMarks,
       { "5.04", "7.128", "8877.29048185369" } },
     { "NoUnitKeepsTheAreas",
-      { "natureunit=x", "map=3" },
+      { "anatureunit~x", "amap<3" },
       { "3", "400", "1 cm² = 400 ha" },
       NoMarks,
       NoSheet },
     { "TextNotRead",
-      { "map=2,5" },
+      { "amap<2,5" },
       { "2,5", "400", "1 cm² = 400 ha" },
       { "read", "-", "-" },
       A4At200000 },
     // The separator change reads the texts anew: the map area it now reads recomputes the
     // nature area, the margin the sheet.
     { "SeparatorReadsAnew",
-      { "map=2,5", "margin=2,5", "separator=," },
+      { "amap<2,5", "margin<2,5", "separator=," },
       { "2,5", "1000", "1 cm² = 400 ha" },
       NoMarks,
       { "41", "58,4", "239440" } },
     { "SeparatorMarksWhatNoLongerReads",
-      { "map=2.5", "separator=," },
+      { "amap<2.5", "separator=," },
       { "2.5", "1000", "1 cm² = 400 ha" },
       { "read", "-", "-" },
       { "42", "59,4", "249480" } },
     { "OverflowMarksTheResult",
-      { "map=1e30", "map=1e300" },
+      { "amap<1e30", "amap<1e300" },
       { "1e300", "4E32", "1 cm² = 400 ha" },
       { "-", "computed", "-" },
       A4At200000,
       "Floating point overflow" },
     { "TypedBeyondRange",
-      { "map=1e309" },
+      { "amap<1e309" },
       { "1e309", "400", "1 cm² = 400 ha" },
       { "read", "-", "-" },
       A4At200000,
       "Floating point overflow" },
     { "InfiniteAreaIsNoResult",
-      { "map=1e4999" },
+      { "amap<1e4999" },
       { "1e4999", "400", "1 cm² = 400 ha" },
       { "-", "computed", "-" },
       A4At200000,
@@ -193,7 +175,7 @@ const TRow Rows[] = {
       { "-", "computed", "-" },
       NoSheet },
     { "ScaleZeroThenNature",
-      { "scale=0 km", "nature=8" },
+      { "scale=0 km", "anature<8" },
       { "1", "8", "" },
       { "computed", "-", "-" },
       NoSheet },
@@ -203,16 +185,16 @@ const TRow Rows[] = {
       NoMarks,
       { "2.1", "2.97", "623.7" } },
     { "MarginAsExactAsTyped",
-      { "scale=25000 km", "margin=104.9" },
+      { "scale=25000 km", "margin<104.9" },
       { "1", "6.25", "1 cm² = 6.25 ha" },
       NoMarks,
       { "0.005", "2.18", "1.09" } },
     { "LandscapeA3",
-      { "paper=2", "landscape" },
+      { "paper=A3", "landscape" },
       { "1", "400", "1 cm² = 400 ha" },
       NoMarks,
       { "84", "59.4", "498960" } },
-    { "MarginTakesTheSheet", { "margin=105" }, { "1", "400", "1 cm² = 400 ha" }, NoMarks, NoSheet },
+    { "MarginTakesTheSheet", { "margin<105" }, { "1", "400", "1 cm² = 400 ha" }, NoMarks, NoSheet },
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, AlaArkkiTest, ::testing::ValuesIn(Rows),
@@ -234,6 +216,25 @@ TEST(AlaArkkiProblems, SaysWhy)
     Core.SetMapUnit(nullptr);
     EXPECT_EQ(Core.State().WordsProblem, TAlaArkki::TWordsProblem::None);
     EXPECT_EQ(Core.State().Words, "");
+}
+
+// The main window keeps 1e4999 as infinity: for the tool a result out of range, said as such,
+// and nothing measured at it.
+TEST(AlaArkkiProblems, AnInfiniteScaleIsOutOfRange)
+{
+    TUnits Lengths;
+    Lengths.SetItems(LengthUnitLines());
+    TFollowed Main{ 25000, {}, *Lengths.Units().at(4).Unit };
+    TAlaArkki Core(Main, '.');
+    Main.Scale = std::numeric_limits<double>::infinity();
+    Core.Follow(Main);
+    const TAlaArkki::TState &S = Core.State();
+    EXPECT_EQ(S.ScaleProblem, TToolProblem::OutOfRange);
+    EXPECT_EQ(S.Words, "");
+    EXPECT_TRUE(S.NatureArea.NotComputed);
+    EXPECT_EQ(S.NatureArea.Text, "6.25");
+    EXPECT_EQ(S.Width, "");
+    EXPECT_EQ(Core.TakeError(), std::nullopt);
 }
 
 } // namespace

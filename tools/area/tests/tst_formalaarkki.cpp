@@ -273,6 +273,13 @@ private slots:
                 << QStringList{ "main:scale<-25000" } << "Mittakaava ei ole positiivinen"
                 << QStringList{ "1", "400", "" } << QStringList{ "", "Ei laskettu", "" }
                 << QStringList{ "", "", "", "Mittakaava ei ole positiivinen" } << QStringList();
+        // The main window keeps 1e4999 as infinity: for the tool a result out of range, said
+        // as such ("1:INF" before), and nothing measured at it.
+        QTest::newRow("infinite scale")
+                << QStringList{ "main:scale<1e4999" } << "Tulos on lukualueen ulkopuolella"
+                << QStringList{ "1", "400", "" } << QStringList{ "", "Ei laskettu", "" }
+                << QStringList{ "", "", "", "Koko on lukualueen ulkopuolella" }
+                << QStringList{ "Invalid floating point operation" };
         QTest::newRow("scale 0") << QStringList{ "main:scale=0" }
                                  << "Mittakaava ei ole positiivinen"
                                  << QStringList{ "1", "400", "" }
@@ -450,11 +457,11 @@ private slots:
                                  << "Areal och ark"
                                  << "På &kartan:"
                                  << "I &naturen:";
-        // "On the ground", as the main window says it.
+        // "In nature", as the main window says it.
         QTest::newRow("English") << int(TLanguage::English) << "&Area and sheet..."
                                  << "Area and sheet"
                                  << "On the &map:"
-                                 << "O&n the ground:";
+                                 << "I&n nature:";
     }
     void languages()
     {
@@ -489,8 +496,10 @@ private slots:
         if (language != int(TLanguage::Finnish))
             QVERIFY2(!Names.join(u'|').contains(QStringLiteral("Pinta-ala")),
                      qPrintable(Names.join(u'|')));
+        // One name for the area in nature, as the main window says it.
         if (language == int(TLanguage::English))
-            QVERIFY2(!Names.join(u'|').contains(QStringLiteral("nature")),
+            QVERIFY2(Names.join(u'|').contains(QStringLiteral("Area in nature"))
+                             && !Names.join(u'|').contains(QStringLiteral("ground")),
                      qPrintable(Names.join(u'|')));
     }
 };

@@ -12,6 +12,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
+#include <limits>
+
 class TestDialogKopio : public QObject
 {
     Q_OBJECT
@@ -105,8 +107,14 @@ private slots:
              { "", "100", "", "Alkuperäinen mittakaava puuttuu" });
         Rows("original not read", '.', 15000, { "original=1:" },
              { "1:", "100", "", "Alkuperäinen mittakaava ei ole luettavissa" });
-        Rows("the window at 0", '.', 0, {},
-             { "0", "100", "", "Alkuperäinen mittakaava ei ole positiivinen" });
+        Rows("the window at 0", '.', 0, {}, { "0", "100", "", "Mittakaava ei ole positiivinen" });
+        // An infinite scale is, for a tool, a result out of range: never "1:INF".
+        Rows("the window's scale infinite", '.', std::numeric_limits<double>::infinity(), {},
+             { "INF", "100", "", "Tulos on lukualueen ulkopuolella" });
+        Rows("an infinite original typed", '.', 15000, { "original=1e4999" },
+             { "1e4999", "100", "", "Tulos on lukualueen ulkopuolella" });
+        Rows("original beyond doubles", '.', 15000, { "original=1e309" },
+             { "1e309", "100", "", "Alkuperäinen mittakaava on lukualueen ulkopuolella" });
         Rows("negative copy's scale", '.', 15000, { "copy=-5" },
              { "15000", "", "-5", "Kopion mittakaava ei ole positiivinen" });
         Rows("copy's scale not read", '.', 15000, { "copy=1:0" },
@@ -139,7 +147,7 @@ private slots:
                  shown);
         const bool Found = shown.at(3).startsWith(QLatin1String("1:"));
         QCOMPARE(Ok(Dialog)->isEnabled(), Found);
-        QCOMPARE(Dialog.Problem() == TCopyProblem::None, Found);
+        QCOMPARE(Dialog.State().Found(), Found);
         // A disabled OK says why.
         QCOMPARE(Ok(Dialog)->accessibleDescription(), Found ? QString() : shown.at(3));
     }
@@ -228,6 +236,39 @@ private slots:
             QVERIFY(!QAccessible::queryAccessibleInterface(Control<QLineEdit>(Dialog, Name))
                              ->text(QAccessible::Name)
                              .isEmpty());
+    }
+
+    // What a screen reader reads of each field after typing (its description, which Where Am
+    // I and Tab give): the results as the dialog shows them, or the reason there are none.
+    void resultsAreHeardInTheFields()
+    {
+        TDialogKopio Dialog(15000);
+        const auto Described = [&Dialog](const char *Name) {
+            return QAccessible::queryAccessibleInterface(Control<QLineEdit>(Dialog, Name))
+                    ->text(QAccessible::Description);
+        };
+        Type(Control<QLineEdit>(Dialog, "EditProsentti"), QStringLiteral("150"));
+        QCOMPARE(Described("EditProsentti"), QStringLiteral("Kopion mittakaava 1:10\u00A0000"));
+        QCOMPARE(Described("EditAlkuperainen"),
+                 QStringLiteral("Kopioprosentti 150 %, kopion mittakaava 1:10\u00A0000"));
+        QCOMPARE(Described("EditKopio"), QStringLiteral("Kopioprosentti 150 %"));
+        Type(Control<QLineEdit>(Dialog, "EditKopio"), QStringLiteral("7500"));
+        QCOMPARE(Described("EditKopio"), QStringLiteral("Kopioprosentti 200 %"));
+        QCOMPARE(Described("EditProsentti"), QStringLiteral("Kopion mittakaava 1:7500"));
+        Type(Control<QLineEdit>(Dialog, "EditKopio"), QStringLiteral("0"));
+        QCOMPARE(Described("EditProsentti"),
+                 QStringLiteral("Kopion mittakaava ei ole positiivinen"));
+        // A field's mark comes first, then the reason.
+        Type(Control<QLineEdit>(Dialog, "EditKopio"), QStringLiteral("x"));
+        QCOMPARE(
+                Described("EditKopio"),
+                QStringLiteral("Ei luettavissa; käytössä 0. Kopion mittakaava ei ole luettavissa"));
+        // The line is a result named with its caption, and holds its value.
+        QAccessibleInterface *Line = QAccessible::queryAccessibleInterface(
+                Control<QLineEdit>(Dialog, "LabelMittakaava"));
+        QCOMPARE(Line->text(QAccessible::Name), QStringLiteral("Kopion mittakaava"));
+        QCOMPARE(Line->text(QAccessible::Value),
+                 QStringLiteral("Kopion mittakaava ei ole luettavissa"));
     }
 
     void languages_data()

@@ -63,7 +63,7 @@ private slots:
         // A unit text that names nothing stays as the window showed it.
         TDialogMittakaava Typed(&Units, 10, "i", 2, "KM");
         QCOMPARE(Typed.findChild<TUnitComboBox *>("CBKartallaYks")->currentText(), "i");
-        QCOMPARE(Typed.Problem(), TDialogMittakaava::TProblem::NoUnit);
+        QCOMPARE(Typed.State().Problem, TToolProblem::NoUnit);
     }
 
     void scaleLine_data()
@@ -97,13 +97,13 @@ private slots:
                 << QStringList{ "mapunit~i", "mapunit~INCH", "map=1", "natureunit=mi", "nature=1" }
                 << "1:63\u00A0360";
         QTest::newRow("beyond the range") << '.' << QStringList{ "map=1e-300", "nature=1e300" }
-                                          << "Mittakaava on lukualueen ulkopuolella";
+                                          << "Tulos on lukualueen ulkopuolella";
         QTest::newRow("rounds to 0")
                 << '.' << QStringList{ "map=1e300", "natureunit=mm", "nature=1e-300" }
-                << "Mittakaava on lukualueen ulkopuolella";
+                << "Tulos on lukualueen ulkopuolella";
         QTest::newRow("unit conversion overflows")
                 << '.' << QStringList{ "map=1e308", "mapunit=km" }
-                << "Mittakaava on lukualueen ulkopuolella";
+                << "Tulos on lukualueen ulkopuolella";
         QTest::newRow("infinite nature") << '.' << QStringList{ "nature<1e4999" }
                                          << "Matka luonnossa on lukualueen ulkopuolella";
         QTest::newRow("both infinite") << '.' << QStringList{ "map<1e4999", "nature<1e4999" }
@@ -120,7 +120,7 @@ private slots:
         for (const QString &Step : steps)
             QVERIFY2(Apply(Step), qPrintable(Step));
         QCOMPARE(Line(), line);
-        const bool HasScale = Dialog->Problem() == TDialogMittakaava::TProblem::None;
+        const bool HasScale = Dialog->State().Found();
         QCOMPARE(Ok()->isEnabled(), HasScale);
         QCOMPARE(HasScale, line.startsWith("1:"));
         QVERIFY(!Line().contains("NAN", Qt::CaseInsensitive));

@@ -20,6 +20,11 @@ TFollowed At(double Scale, std::string_view MapUnit = "mm", std::string_view Nat
     return { Scale, Unit(MapUnit), Unit(NatureUnit) };
 }
 
+std::string Text(double X)
+{
+    return DoubleToStr(X, '.');
+}
+
 } // namespace
 
 TEST(ContourSlope, SlopeFromTheSpacing)
@@ -42,15 +47,16 @@ TEST(ContourSlope, SlopeFromTheSpacing)
         { "a fraction of an interval", At(10000), 2, 5, 0.5, "7.1", "12.5", "20.0" },
     };
     for (const auto &Row : Rows) {
-        TContourSlope Slope(Row.Followed);
-        Slope.SetSpacing(Row.Spacing);
-        Slope.SetInterval(Row.Interval);
-        Slope.SetCount(Row.Count);
-        const TSlopeFound &Found = Slope.Slope();
-        ASSERT_EQ(Found.Problem, TSlopeProblem::None) << Row.Name;
-        EXPECT_EQ(FixedFigure(Found.Degrees, 1, '.'), Row.Degrees) << Row.Name;
-        EXPECT_EQ(FixedFigure(Found.Percent, 1, '.'), Row.Percent) << Row.Name;
-        EXPECT_EQ(SignificantFigure(Found.Ground, 3, '.'), Row.Ground) << Row.Name;
+        TContourSlope Slope(Row.Followed, '.');
+        Slope.EditSpacing(Text(Row.Spacing));
+        Slope.EditInterval(Text(Row.Interval));
+        Slope.EditCount(Text(Row.Count));
+        const TSlopeFound &Found = Slope.State().Slope;
+        ASSERT_TRUE(Found.Why.None()) << Row.Name;
+        EXPECT_EQ(Found.DegreesText, std::string(Row.Degrees) + "°") << Row.Name;
+        EXPECT_EQ(Found.PercentText, std::string(Row.Percent) + " %") << Row.Name;
+        EXPECT_EQ(Found.GroundText, std::string(Row.Ground) + ' ' + Row.Followed.NatureUnit->Name)
+                << Row.Name;
     }
 }
 
@@ -82,12 +88,13 @@ TEST(ContourSlope, SpacingOfOneIntervalFromASlope)
           "0.693", "30.0", "57.7" },
     };
     for (const auto &Row : Rows) {
-        TContourSlope Slope(Row.Followed);
-        Slope.SetInterval(Row.Interval);
-        Slope.SetSlope(Row.Slope, Row.Measure);
-        const TSpacingFound &Found = Slope.Spacing();
-        ASSERT_EQ(Found.Problem, TSlopeProblem::None) << Row.Name;
-        EXPECT_EQ(SignificantFigure(Found.Spacing, 3, '.'), Row.Spacing) << Row.Name;
+        TContourSlope Slope(Row.Followed, '.');
+        Slope.EditInterval(Text(Row.Interval));
+        Slope.EditSlope(Text(Row.Slope), Row.Measure);
+        const TSpacingFound &Found = Slope.State().LineSpacing;
+        ASSERT_TRUE(Found.Why.None()) << Row.Name;
+        EXPECT_EQ(Found.SpacingText, std::string(Row.Spacing) + ' ' + Row.Followed.MapUnit->Name)
+                << Row.Name;
         ASSERT_TRUE(Found.Degrees && Found.Percent) << Row.Name;
         EXPECT_EQ(FixedFigure(*Found.Degrees, 1, '.'), Row.Degrees) << Row.Name;
         EXPECT_EQ(FixedFigure(*Found.Percent, 1, '.'), Row.Percent) << Row.Name;
@@ -96,82 +103,160 @@ TEST(ContourSlope, SpacingOfOneIntervalFromASlope)
 
 TEST(ContourSlope, StartsAt30DegreesWith10MetreContours)
 {
-    const TContourSlope Slope(At(25000));
-    EXPECT_EQ(Slope.Inputs().Spacing, 1);
-    EXPECT_EQ(Slope.Inputs().Interval, 10);
-    EXPECT_EQ(Slope.Inputs().Count, 1);
-    EXPECT_EQ(Slope.IntervalUnit().Name, "m");
-    EXPECT_EQ(SignificantFigure(Slope.Spacing().Spacing, 3, '.'), "0.693");
-    EXPECT_EQ(FixedFigure(Slope.Slope().Degrees, 1, '.'), "21.8");
+    const TContourSlope Slope(At(25000), ',');
+    const TContourSlope::TState &S = Slope.State();
+    EXPECT_EQ(S.Spacing.Text, "1");
+    EXPECT_EQ(S.Interval.Text, "10");
+    EXPECT_EQ(S.Count.Text, "1");
+    EXPECT_EQ(S.Degrees.Text, "30");
+    EXPECT_EQ(S.Percent.Text, "57,7350269189626");
+    EXPECT_EQ(S.IntervalUnit.Name, "m");
+    EXPECT_EQ(S.LineSpacing.SpacingText, "0,693 mm");
+    EXPECT_EQ(S.Slope.DegreesText, "21,8°");
 }
 
 TEST(ContourSlope, IntervalUnitFollowsTheNatureUnitsSystem)
 {
-    TContourSlope Slope(At(24000, "mm", "ft"));
-    EXPECT_EQ(Slope.IntervalUnit().Name, "ft");
+    TContourSlope Slope(At(24000, "mm", "ft"), '.');
+    EXPECT_EQ(Slope.State().IntervalUnit.Name, "ft");
     // While the main window's nature unit is half typed, the interval keeps its unit.
     Slope.Follow({ 24000, Unit("mm"), std::nullopt });
-    EXPECT_EQ(Slope.IntervalUnit().Name, "ft");
-    EXPECT_EQ(Slope.Slope().Problem, TSlopeProblem::NoUnit);
-    EXPECT_EQ(Slope.Spacing().Problem, TSlopeProblem::None);
+    EXPECT_EQ(Slope.State().IntervalUnit.Name, "ft");
+    EXPECT_EQ(Slope.State().Slope.Why.Shared, TToolProblem::NoUnit);
+    EXPECT_TRUE(Slope.State().LineSpacing.Why.None());
     Slope.Follow(At(24000, "mm", "km"));
-    EXPECT_EQ(Slope.IntervalUnit().Name, "m");
+    EXPECT_EQ(Slope.State().IntervalUnit.Name, "m");
     // The number stays as typed: contour intervals are round numbers in either unit.
-    EXPECT_EQ(Slope.Inputs().Interval, 10);
+    EXPECT_EQ(Slope.State().Interval.Text, "10");
 }
 
 TEST(ContourSlope, NoResultSaysWhy)
 {
     using enum TSlopeProblem;
+    using TShared = TToolProblem;
     constexpr double Inf = std::numeric_limits<double>::infinity();
+    const TSlopeWhy Fine;
+    const auto Own = [](TSlopeProblem P) { return TSlopeWhy{ TShared::None, P }; };
+    const auto Shared = [](TToolProblem P) { return TSlopeWhy{ P, None }; };
+    // The spacing, the interval, the count and the slope typed (in SlopeIn).
+    struct TInputs
+    {
+        const char *Spacing = "1", *Interval = "10", *Count = "1", *Slope = "30";
+        TSlopeMeasure SlopeIn = TSlopeMeasure::Degrees;
+    };
     const struct
     {
         const char *Name;
         TFollowed Followed;
-        TSlopeInputs In;
-        TSlopeProblem Slope, Spacing;
+        TInputs In;
+        TSlopeWhy Slope, Spacing;
     } Rows[] = {
-        { "lines 0 apart: no slope", At(25000), { 0, 10, 1, 30 }, SpacingNotPositive, None },
-        { "a negative spacing: no slope", At(25000), { -1, 10, 1, 30 }, SpacingNotPositive, None },
-        { "scale 0", At(0), {}, ScaleNotPositive, ScaleNotPositive },
-        { "negative scale", At(-25000), {}, ScaleNotPositive, ScaleNotPositive },
-        { "map unit half typed", { 25000, std::nullopt, Unit("m") }, {}, NoUnit, NoUnit },
-        { "interval 0", At(25000), { 1, 0, 1, 30 }, IntervalNotPositive, IntervalNotPositive },
-        { "no intervals", At(25000), { 1, 10, 0, 30 }, CountNotPositive, None },
-        { "flat ground has no lines", At(25000), { 1, 10, 1, 0 }, None, SlopeNotPositive },
-        { "0 percent", At(25000), { 1, 10, 1, 0, TSlopeMeasure::Percent }, None, SlopeNotPositive },
-        { "a wall", At(25000), { 1, 10, 1, 90 }, None, SlopeTooSteep },
-        { "beyond a wall", At(25000), { 1, 10, 1, 120 }, None, SlopeTooSteep },
-        { "ground beyond doubles", At(1e308, "km", "mm"), {}, OutOfRange, None },
-        { "infinite scale", At(Inf), {}, OutOfRange, None },
+        { "lines 0 apart: no slope", At(25000), { "0" }, Own(SpacingNotPositive), Fine },
+        { "a negative spacing: no slope", At(25000), { "-1" }, Own(SpacingNotPositive), Fine },
+        { "scale 0",
+          At(0),
+          {},
+          Shared(TShared::ScaleNotPositive),
+          Shared(TShared::ScaleNotPositive) },
+        { "negative scale",
+          At(-25000),
+          {},
+          Shared(TShared::ScaleNotPositive),
+          Shared(TShared::ScaleNotPositive) },
+        { "map unit half typed",
+          { 25000, std::nullopt, Unit("m") },
+          {},
+          Shared(TShared::NoUnit),
+          Shared(TShared::NoUnit) },
+        { "interval 0",
+          At(25000),
+          { "1", "0" },
+          Own(IntervalNotPositive),
+          Own(IntervalNotPositive) },
+        { "no intervals", At(25000), { "1", "10", "0" }, Own(CountNotPositive), Fine },
+        { "flat ground has no lines",
+          At(25000),
+          { "1", "10", "1", "0" },
+          Fine,
+          Own(SlopeNotPositive) },
+        { "0 percent",
+          At(25000),
+          { "1", "10", "1", "0", TSlopeMeasure::Percent },
+          Fine,
+          Own(SlopeNotPositive) },
+        { "a wall", At(25000), { "1", "10", "1", "90" }, Fine, Own(SlopeTooSteep) },
+        { "beyond a wall", At(25000), { "1", "10", "1", "120" }, Fine, Own(SlopeTooSteep) },
+        { "ground beyond doubles", At(1e308, "km", "mm"), {}, Shared(TShared::OutOfRange), Fine },
+        // An infinite scale is, for a tool, a result out of range: no slope of "0.00 mm".
+        { "infinite scale", At(Inf), {}, Shared(TShared::OutOfRange), Shared(TShared::OutOfRange) },
         { "infinite slope",
           At(25000),
-          { 1, 10, 1, Inf, TSlopeMeasure::Percent },
-          None,
-          OutOfRange },
+          { "1", "10", "1", "1e4999", TSlopeMeasure::Percent },
+          Fine,
+          Shared(TShared::OutOfRange) },
     };
     for (const auto &Row : Rows) {
-        TContourSlope Slope(Row.Followed);
-        Slope.SetSpacing(Row.In.Spacing);
-        Slope.SetInterval(Row.In.Interval);
-        Slope.SetCount(Row.In.Count);
-        Slope.SetSlope(Row.In.Slope, Row.In.SlopeIn);
-        EXPECT_EQ(Slope.Slope().Problem, Row.Slope) << Row.Name;
-        EXPECT_EQ(Slope.Spacing().Problem, Row.Spacing) << Row.Name;
+        TContourSlope Slope(Row.Followed, '.');
+        Slope.EditSpacing(Row.In.Spacing);
+        Slope.EditInterval(Row.In.Interval);
+        Slope.EditCount(Row.In.Count);
+        Slope.EditSlope(Row.In.Slope, Row.In.SlopeIn);
+        const TContourSlope::TState &S = Slope.State();
+        EXPECT_EQ(S.Slope.Why, Row.Slope) << Row.Name;
+        EXPECT_EQ(S.LineSpacing.Why, Row.Spacing) << Row.Name;
+        // A result without a value shows nothing.
+        EXPECT_EQ(S.Slope.DegreesText.empty(), !Row.Slope.None()) << Row.Name;
+        EXPECT_EQ(S.LineSpacing.SpacingText.empty(), !Row.Spacing.None()) << Row.Name;
     }
+}
+
+TEST(ContourSlope, ALengthSoSmallKeepsTheRule)
+{
+    // Lengths beyond fixed notation: 30° with contours 1e-9 m apart at 1:25000 lie 6.93E-11 mm
+    // apart, not "6.92820323027551E-11 mm": three digits with the unit, as every length.
+    TContourSlope Slope(At(25000, "mm", "m"), '.');
+    Slope.EditInterval("1e-9");
+    EXPECT_EQ(Slope.State().LineSpacing.SpacingText, "6.93E-11 mm");
+    Slope.Follow(At(25000, "km", "m"));
+    EXPECT_EQ(Slope.State().LineSpacing.SpacingText, "6.93E-17 km");
+    Slope.Follow(At(25000, "mm", "km"));
+    Slope.EditSpacing("1e-12");
+    EXPECT_EQ(Slope.State().Slope.GroundText, "2.50E-14 km");
+}
+
+TEST(ContourSlope, TextsNotReadChangeNothing)
+{
+    TContourSlope Slope(At(25000), '.');
+    const TContourSlope::TState &S = Slope.State();
+    Slope.EditSpacing("x");
+    EXPECT_EQ(S.Spacing.Text, "x");
+    EXPECT_EQ(S.Spacing.Mark('.').Kind, TMarkKind::NotRead);
+    EXPECT_EQ(S.Slope.DegreesText, "21.8°");
+    // Typing in the measure that follows does not make it the given one, and nothing is
+    // written over it.
+    Slope.EditSlope("-", TSlopeMeasure::Percent);
+    EXPECT_EQ(S.Percent.Text, "-");
+    EXPECT_EQ(S.SlopeIn, TSlopeMeasure::Degrees);
+    Slope.EditSlope("35", TSlopeMeasure::Percent);
+    EXPECT_EQ(S.Degrees.Text, "19.2900462191887");
+    EXPECT_EQ(S.SlopeIn, TSlopeMeasure::Percent);
+    // A number beyond the range of doubles is the overflow error, told once.
+    Slope.EditCount("1e309");
+    EXPECT_EQ(Slope.TakeError(), std::optional<std::string>("Floating point overflow"));
+    EXPECT_EQ(Slope.TakeError(), std::nullopt);
 }
 
 TEST(ContourSlope, TheOtherMeasureWhereThereIsOne)
 {
-    TContourSlope Slope(At(25000));
+    TContourSlope Slope(At(25000), '.');
     // A negative slope still converts; it only gives no spacing.
-    Slope.SetSlope(-30, TSlopeMeasure::Degrees);
-    EXPECT_EQ(FixedFigure(*Slope.Spacing().Percent, 1, '.'), "-57.7");
-    Slope.SetSlope(90, TSlopeMeasure::Degrees);
-    EXPECT_FALSE(Slope.Spacing().Percent);
-    EXPECT_EQ(Slope.Spacing().Degrees, 90);
-    Slope.SetSlope(100, TSlopeMeasure::Percent);
-    EXPECT_EQ(DoubleToStr(*Slope.Spacing().Degrees), "45");
+    Slope.EditSlope("-30", TSlopeMeasure::Degrees);
+    EXPECT_EQ(Slope.State().Percent.Text, "-57.7350269189626");
+    Slope.EditSlope("90", TSlopeMeasure::Degrees);
+    EXPECT_FALSE(Slope.State().LineSpacing.Percent);
+    EXPECT_EQ(Slope.State().Percent.Text, "");
+    Slope.EditSlope("100", TSlopeMeasure::Percent);
+    EXPECT_EQ(Slope.State().Degrees.Text, "45");
 }
 
 TEST(ReadingFigure, RoundsForReading)
@@ -208,6 +293,13 @@ TEST(ReadingFigure, RoundsForReading)
         { 0.0001, '.', "0.000100" },
         { 999.6, '.', "1000" },
         { 0, '.', "0.00" },
+        // Beyond fixed notation the rule holds all the same: three digits, not fifteen.
+        { 6.98131659330012E-10, '.', "6.98E-10" },
+        { 7E-10, ',', "7,00E-10" },
+        { -6.98131659330012E-10, '.', "-6.98E-10" },
+        { 9.9996E-5, '.', "1.00E-4" },
+        { 1.23456789E20, '.', "1.23E20" },
+        { std::numeric_limits<double>::infinity(), '.', "INF" },
     };
     for (const auto &Row : SignificantRows)
         EXPECT_EQ(SignificantFigure(Row.X, 3, Row.Separator), Row.Significant) << Row.X;

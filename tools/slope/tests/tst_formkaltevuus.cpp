@@ -220,6 +220,66 @@ private slots:
         QCOMPARE(Form.Errors().Take(), QStringList());
     }
 
+    // The main window keeps 1e4999 as infinity: for the slope a result out of range, said as
+    // such, never "1:INF" or a spacing of "0.00 mm".
+    void anInfiniteScaleIsOutOfRange()
+    {
+        QVERIFY(Open());
+        QVERIFY(Apply("main:scale<1e4999"));
+        // The main window's own recalculation tells of its infinite nature distance.
+        Form.Errors().Take();
+        const QString OutOfRange = QStringLiteral("Tulos on lukualueen ulkopuolella");
+        QCOMPARE(Line("LabelMittakaava"), OutOfRange);
+        QCOMPARE(Slope(), (QStringList{ "", "", "", OutOfRange }));
+        QCOMPARE(Spacing(), (QStringList{ "30", "57.7350269189626", "", OutOfRange }));
+        QVERIFY(Apply("main:scale=25000"));
+        QCOMPARE(Text("EditVali"), QStringLiteral("0.693 mm"));
+    }
+
+    // What a screen reader gets after typing: each field's description gives its unit and
+    // the results it gives (Where Am I reads it), or the reason there are none; each result
+    // is named with its caption and holds its value.
+    void resultsAreHeardInTheFields()
+    {
+        QVERIFY(Open());
+        QVERIFY(Apply("main:preset=N1500001"));
+        QVERIFY(Apply("main:natureunit=m"));
+        QVERIFY(Apply("spacing=10"));
+        QVERIFY(Apply("count=30"));
+        const auto Said = [this](const char *Name, QAccessible::Text What) {
+            return QAccessible::queryAccessibleInterface(In(Name))->text(What);
+        };
+        const QString Slope = QStringLiteral("Kaltevuus 31.0°, 60.0 %, matka luonnossa 500 m");
+        const QString Spacing = QStringLiteral("Yhden käyrävälin etäisyys kartalla 0.346 mm");
+        QCOMPARE(Said("EditEtaisyys", QAccessible::Description), "mm. " + Slope);
+        QCOMPARE(Said("EditKayravali", QAccessible::Description), "m. " + Slope + ". " + Spacing);
+        QCOMPARE(Said("EditMaara", QAccessible::Description), Slope);
+        QCOMPARE(Said("EditAnnettuAsteet", QAccessible::Description), Spacing);
+        QVERIFY(Apply("percent=35"));
+        QCOMPARE(Said("EditAnnettuProsentit", QAccessible::Description),
+                 QStringLiteral("Yhden käyrävälin etäisyys kartalla 0.571 mm"));
+        // No result: the reason, after the field's own mark.
+        QVERIFY(Apply("spacing=0"));
+        QCOMPARE(Said("EditEtaisyys", QAccessible::Description),
+                 QStringLiteral("mm. Ei kaltevuutta: käyrien etäisyys on 0 tai negatiivinen"));
+        QVERIFY(Apply("count=x"));
+        QCOMPARE(Said("EditMaara", QAccessible::Description),
+                 QStringLiteral("Ei luettavissa; käytössä 30. Ei kaltevuutta: käyrien etäisyys "
+                                "on 0 tai negatiivinen"));
+        QVERIFY(Apply("spacing=10"));
+        const std::pair<const char *, const char *> Results[] = {
+            { "EditAsteet", "Kaltevuus asteina" },
+            { "EditProsentit", "Kaltevuus prosentteina" },
+            { "EditMatka", "Matka luonnossa vaakasuoraan" },
+            { "EditVali", "Yhden käyrävälin etäisyys kartalla" },
+        };
+        for (const auto &[Name, Caption] : Results) {
+            QCOMPARE(Said(Name, QAccessible::Name), QString::fromUtf8(Caption));
+            QCOMPARE(Said(Name, QAccessible::Value), Text(Name));
+        }
+        QCOMPARE(Said("EditMatka", QAccessible::Value), QStringLiteral("500 m"));
+    }
+
     void followsTheMainWindow()
     {
         QVERIFY(Open());
