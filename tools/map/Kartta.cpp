@@ -92,17 +92,6 @@ std::optional<TOneUnit> UnitNamed(const TUnits &Units, std::string_view Name)
     return std::nullopt;
 }
 
-// The shared ScaleProblemOf with an infinite scale out of range ("1e4999" in the main
-// window), as that function is to say it for every tool; until the other tools' tests
-// follow, this core says it itself, so that it never measures "0 mm" at 1:INF.
-TToolProblem MapScaleProblem(double Scale)
-{
-    const TToolProblem Problem = ScaleProblemOf(Scale);
-    if (Problem == TToolProblem::None && !std::isfinite(Scale))
-        return TToolProblem::OutOfRange;
-    return Problem;
-}
-
 // A length or area as the fields write numbers: finite, else out of range.
 double Finite(double X)
 {
@@ -148,7 +137,7 @@ TKartta::TKartta(TCalibrationRegistry &Kept, const TFollowed &Followed, char Sep
 void TKartta::Take(const TFollowed &Followed)
 {
     FState.Scale = Followed.Scale;
-    FState.ScaleProblem = MapScaleProblem(Followed.Scale);
+    FState.ScaleProblem = ScaleProblemOf(Followed.Scale);
     FState.MapUnit = Followed.MapUnit;
     FState.NatureUnit = Followed.NatureUnit;
     FState.MapUnitText = Followed.MapUnitText;
@@ -331,7 +320,7 @@ void TKartta::Calibrate()
     // The printed scale: the typed one, else the main window's.
     S.PrintedScaleTyped = !Trimmed(S.PrintedScaleField.Text).empty();
     const double Printed = S.PrintedScaleTyped ? S.PrintedScaleField.Value() : S.Scale;
-    S.PrintedScaleProblem = MapScaleProblem(Printed);
+    S.PrintedScaleProblem = ScaleProblemOf(Printed);
     S.PrintedScale =
             S.PrintedScaleProblem == TToolProblem::None ? std::optional(Printed) : std::nullopt;
     // The resolution: the typed one for both axes, else the file's.

@@ -70,13 +70,6 @@ constexpr double BarHeight = 3, TickHeight = 1.5;
 
 } // namespace
 
-TToolProblem SheetScaleProblem(double Scale)
-{
-    const TToolProblem Shared = ScaleProblemOf(Scale);
-    return Shared == TToolProblem::None && !std::isfinite(Scale) ? TToolProblem::OutOfRange
-                                                                 : Shared;
-}
-
 std::string_view BarUnitName(TBarUnit Unit)
 {
     switch (Unit) {
@@ -96,7 +89,7 @@ std::string_view BarUnitName(TBarUnit Unit)
 
 std::vector<TScaleBar> ScaleBars(double Scale, TUnitSystem System)
 {
-    if (SheetScaleProblem(Scale) != TToolProblem::None)
+    if (ScaleProblemOf(Scale) != TToolProblem::None)
         return {};
     std::vector<TScaleBar> Bars;
     const auto Add = [&](TBarUnit Unit) {
@@ -445,7 +438,7 @@ void TScaleBarSheet::Update()
 {
     TState &S = FState;
     S.Correction = CheckLineMm / S.MeasuredInForce;
-    S.ScaleProblem = SheetScaleProblem(S.Scale);
+    S.ScaleProblem = ScaleProblemOf(S.Scale);
     S.Bars = ScaleBars(S.Scale, S.System);
     S.Square = ChosenSquare(S.Choice, S.Scale);
     S.SquareMetres = SquareMetres(S.Square, S.Scale);

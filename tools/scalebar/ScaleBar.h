@@ -15,10 +15,6 @@
 #include <string_view>
 #include <vector>
 
-// The scale's problem (ScaleProblemOf), an infinite scale (the main window keeps "1e4999")
-// out of range: a tool says so, never "1:INF".
-//   25000 -> None;  0, -5 -> ScaleNotPositive;  INF -> OutOfRange
-TToolProblem SheetScaleProblem(double Scale);
 
 // The unit a bar counts in.
 enum class TBarUnit { Kilometre, Metre, Mile, Foot, NauticalMile };

@@ -138,7 +138,7 @@ int RunScaleBarCommand(const TScaleBarOptions &Options, TTranslations &Texts,
         return Refuse(Texts, BadScale, Options.Scale);
     const TToolProblem ScaleProblem = Scale.Kind == TReadKind::BeyondRange
             ? TToolProblem::OutOfRange
-            : SheetScaleProblem(Scale.Value);
+            : ScaleProblemOf(Scale.Value);
     if (ScaleProblem == TToolProblem::ScaleNotPositive)
         return Refuse(Texts, BadScale, Options.Scale);
     if (ScaleProblem == TToolProblem::OutOfRange)
