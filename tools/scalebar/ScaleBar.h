@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-
 // The unit a bar counts in.
 enum class TBarUnit { Kilometre, Metre, Mile, Foot, NauticalMile };
 
