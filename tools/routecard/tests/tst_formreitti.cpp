@@ -14,13 +14,25 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
 using TRows = std::vector<std::vector<std::string>>;
+
+// The names of a table cell's column headers. Qt makes the header cells anew for each call and
+// keeps none of them: handed to its cache, they go with it.
+QStringList HeaderNames(QAccessibleInterface *Cell)
+{
+    QStringList Names;
+    for (QAccessibleInterface *Header : Cell->tableCellInterface()->columnHeaderCells()) {
+        Names.append(Header->text(QAccessible::Name));
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(Header));
+    }
+    return Names;
+}
 
 } // namespace
 
@@ -32,21 +44,49 @@ public:
     TestFormReitti() : TToolFixture(Qt::Key_R) { }
 
 private:
-    QTableWidget *Table() const { return In<QTableWidget>("TableOsuudet"); }
+    QTableView *Table() const { return In<QTableView>("TableOsuudet"); }
+    QAbstractItemModel *Model() const { return Table()->model(); }
+    int Rows() const { return Model()->rowCount(); }
+    QVariant Data(int Row, int Column, int Role = Qt::DisplayRole) const
+    {
+        return Model()->data(Model()->index(Row, Column), Role);
+    }
     QString Cell(int Row, int Column) const
     {
-        const QTableWidgetItem *Item = Table()->item(Row, Column);
-        return Item ? Item->text() : QStringLiteral("<none>");
+        return Row < Rows() ? Data(Row, Column).toString() : QStringLiteral("<none>");
     }
+    bool Marked(int Row, int Column) const
+    {
+        return !Data(Row, Column, Qt::DecorationRole).value<QIcon>().isNull();
+    }
+    QString Heading(int Column) const
+    {
+        return Model()->headerData(Column, Qt::Horizontal).toString();
+    }
+    // Written into the cell as the cell's editor writes it.
+    void SetCell(int Row, int Column, const QString &Text)
+    {
+        QVERIFY(Model()->setData(Model()->index(Row, Column), Text));
+    }
+    void SetCurrent(int Row, int Column) { Table()->setCurrentIndex(Model()->index(Row, Column)); }
     QStringList Column(int Index) const
     {
         QStringList Texts;
-        for (int Row = 0; Row < Table()->rowCount(); ++Row)
+        for (int Row = 0; Row < Rows(); ++Row)
             Texts.append(Cell(Row, Index));
         return Texts;
     }
+    QAccessibleInterface *CurrentCell() const
+    {
+        return QAccessible::queryAccessibleInterface(Table())->tableInterface()->cellAt(
+                Table()->currentIndex().row(), Table()->currentIndex().column());
+    }
+    QString CurrentCellName() const { return CurrentCell()->text(QAccessible::Name); }
     QString Totals() const { return In("EditYhteensa")->text(); }
-    QPoint Current() const { return { Table()->currentColumn(), Table()->currentRow() }; }
+    QPoint Current() const
+    {
+        return { Table()->currentIndex().column(), Table()->currentIndex().row() };
+    }
 
     // Types Keys where the keyboard is: "\t" Tab, "\b" Shift+Tab, "\n" Enter, anything else
     // typed as it is.
@@ -99,11 +139,11 @@ private slots:
         // The keyboard in the first leg's length.
         QCOMPARE(QApplication::focusWidget(), Table());
         QCOMPARE(Current(), QPoint(0, 0));
-        QCOMPARE(Table()->rowCount(), 1);
+        QCOMPARE(Rows(), 1);
         QCOMPARE(In<QLabel>("LabelMittakaava")->text(), QStringLiteral("1:200\u00A0000"));
-        QCOMPARE(Table()->horizontalHeaderItem(0)->text(), QStringLiteral("Kartalla (mm)"));
-        QCOMPARE(Table()->horizontalHeaderItem(4)->text(), QStringLiteral("Luonnossa (km)"));
-        QVERIFY(!Table()->horizontalHeaderItem(6)->toolTip().isEmpty());
+        QCOMPARE(Heading(0), QStringLiteral("Kartalla (mm)"));
+        QCOMPARE(Heading(4), QStringLiteral("Luonnossa (km)"));
+        QVERIFY(!Model()->headerData(6, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
 
         // Esc closes it, also after an edit that Esc first cancels.
         Keys(QStringLiteral("12"));
@@ -124,13 +164,13 @@ private slots:
         // Type, Tab to the next column, Enter ends the leg and starts the next in its length.
         Keys(QStringLiteral("42\t100\t\tLake\n"));
         QCOMPARE(Current(), QPoint(0, 1));
-        QCOMPARE(Table()->rowCount(), 2);
+        QCOMPARE(Rows(), 2);
         Keys(QStringLiteral("18\n64\t\t40\n"));
-        QCOMPARE(Table()->rowCount(), 4);
+        QCOMPARE(Rows(), 4);
         QCOMPARE(Current(), QPoint(0, 3));
         // Enter on the blank leg starts no other.
         Keys(QStringLiteral("\n"));
-        QCOMPARE(Table()->rowCount(), 4);
+        QCOMPARE(Rows(), 4);
         QCOMPARE(Column(0), (QStringList{ "42", "18", "64", "" }));
         QCOMPARE(Column(1), (QStringList{ "100", "", "", "" }));
         QCOMPARE(Column(2), (QStringList{ "", "", "40", "" }));
@@ -146,20 +186,20 @@ private slots:
                                 "aika 0 h 47 min"));
 
         // Tab moves through the columns typed into, to the next leg, and out after the last.
-        Table()->setCurrentCell(2, 3);
+        SetCurrent(2, 3);
         Keys(QStringLiteral("\t"));
         QCOMPARE(Current(), QPoint(0, 3));
         Keys(QStringLiteral("\b"));
         QCOMPARE(Current(), QPoint(3, 2));
-        Table()->setCurrentCell(3, 3);
+        SetCurrent(3, 3);
         Keys(QStringLiteral("\t"));
         QCOMPARE(QApplication::focusWidget(), In<QWidget>("EditYhteensa"));
         Keys(QStringLiteral("\t"));
-        QCOMPARE(QApplication::focusWidget(), In<QWidget>("ButtonKopioi"));
+        QCOMPARE(QApplication::focusWidget(), In<QWidget>("ButtonAvaa"));
         Table()->setFocus();
 
         // Ctrl+Up and Ctrl+Down move a leg, the cursor with it; the running totals follow.
-        Table()->setCurrentCell(2, 1);
+        SetCurrent(2, 1);
         QTest::keyClick(Table(), Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(Current(), QPoint(1, 1));
         QCOMPARE(Column(0), (QStringList{ "42", "64", "18", "" }));
@@ -180,8 +220,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Table());
         QTest::keyClick(Table(), Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(Column(0), (QStringList{ "42", "64", "18", "" }));
-        Table()->item(1, 1)->setText(QString());
-        Table()->setCurrentCell(1, 1);
+        SetCell(1, 1, QString());
+        SetCurrent(1, 1);
 
         // Delete removes the current leg.
         QTest::keyClick(Table(), Qt::Key_Delete);
@@ -190,15 +230,15 @@ private slots:
         QVERIFY(Totals().startsWith(QStringLiteral("kartalla 60 mm, luonnossa 1.5 km")));
 
         // Enter in the middle goes on to the next leg's length; a text typed over replaces it.
-        Table()->setCurrentCell(0, 0);
+        SetCurrent(0, 0);
         Keys(QStringLiteral("40\n"));
         QCOMPARE(Current(), QPoint(0, 1));
-        QCOMPARE(Table()->rowCount(), 3);
+        QCOMPARE(Rows(), 3);
         QCOMPARE(Cell(0, 4), QStringLiteral("1"));
         // Every leg removed leaves one blank.
         for (int I = 0; I < 4; ++I)
             QTest::keyClick(Table(), Qt::Key_Delete);
-        QCOMPARE(Table()->rowCount(), 1);
+        QCOMPARE(Rows(), 1);
         QCOMPARE(Column(0), QStringList{ "" });
         QVERIFY(Window()->isVisible());
     }
@@ -256,7 +296,7 @@ private slots:
         QCOMPARE(Cell(2, 5), nature);
         if (!nature.isEmpty())
             QCOMPARE(Cell(0, 5).isEmpty(), false);
-        QCOMPARE(Table()->horizontalHeaderItem(4)->text(), heading);
+        QCOMPARE(Heading(4), heading);
         QCOMPARE(In<QLabel>("LabelTila")->text(), state);
         if (!state.isEmpty())
             QVERIFY(Totals().endsWith(state));
@@ -271,8 +311,8 @@ private slots:
         QVERIFY(ApplyStep(*Form, QStringLiteral("natureunit=mi")));
         Scale(QStringLiteral("63360"));
         QVERIFY(Open());
-        QCOMPARE(Table()->horizontalHeaderItem(1)->text(), QStringLiteral("Nousu (ft)"));
-        QCOMPARE(In<QLabel>("LabelNopeusYks")->text(), QStringLiteral("mph"));
+        QCOMPARE(Heading(1), QStringLiteral("Nousu (ft)"));
+        QCOMPARE(In<QLabel>("LabelNopeus")->text(), QStringLiteral("Oma &nopeus (mph):"));
         QCOMPARE(In("EditNopeus")->placeholderText(), QStringLiteral("3.1"));
         Keys(QStringLiteral("3\t984.251968503937\n"));
         QCOMPARE(Cell(0, 4), QStringLiteral("3"));
@@ -293,7 +333,7 @@ private slots:
         Scale(QStringLiteral("25000"));
         Window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Window()));
-        Table()->setCurrentCell(0, 0);
+        SetCurrent(0, 0);
         Keys(QStringLiteral("400\t1200\t0\n"));
         QCOMPARE(Cell(0, 6), QStringLiteral("4 h 00 min"));
         auto *Rule = In<QComboBox>("CBSaanto");
@@ -301,18 +341,18 @@ private slots:
         QTest::keyClick(Rule, Qt::Key_End);
         QCOMPARE(Rule->currentIndex(), 2);
         QCOMPARE(Cell(0, 6), QStringLiteral("5 h 15 min"));
-        Table()->setCurrentCell(0, 1);
+        SetCurrent(0, 1);
         Table()->setFocus();
         Keys(QStringLiteral("0\t1200\n"));
         QCOMPARE(Cell(0, 6), QStringLiteral("3 h 42 min"));
         QTest::keyClick(Rule, Qt::Key_Up);
         // 9 km with 250 m up by the scouts' rule.
-        Table()->setCurrentCell(0, 0);
+        SetCurrent(0, 0);
         Table()->setFocus();
         Keys(QStringLiteral("360\t250\t0\n"));
         QCOMPARE(Cell(0, 6), QStringLiteral("3 h 25 min"));
         QTest::keyClick(Rule, Qt::Key_Home);
-        Table()->setCurrentCell(0, 0);
+        SetCurrent(0, 0);
         Keys(QStringLiteral("480\t900\n"));
         QCOMPARE(Cell(0, 6), QStringLiteral("3 h 54 min"));
     }
@@ -322,11 +362,11 @@ private slots:
         Scale(QStringLiteral("25000"));
         QVERIFY(Open());
         Keys(QStringLiteral("42\n4,5\n-3\n"));
-        QVERIFY(Table()->item(0, 0)->icon().isNull());
-        QVERIFY(!Table()->item(1, 0)->icon().isNull());
-        QCOMPARE(Table()->item(1, 0)->toolTip(),
+        QVERIFY(!Marked(0, 0));
+        QVERIFY(Marked(1, 0));
+        QCOMPARE(Data(1, 0, Qt::ToolTipRole).toString(),
                  QStringLiteral("Ei luettavissa; osuus jätetty pois yhteissummista"));
-        QCOMPARE(Table()->item(2, 0)->toolTip(),
+        QCOMPARE(Data(2, 0, Qt::ToolTipRole).toString(),
                  QStringLiteral("Negatiivinen; osuus jätetty pois yhteissummista"));
         QCOMPARE(Column(4), (QStringList{ "1.05", "", "", "" }));
         QVERIFY2(Totals().startsWith(QStringLiteral("kartalla 42 mm, luonnossa 1.05 km")),
@@ -334,9 +374,9 @@ private slots:
         QVERIFY2(Totals().endsWith(QStringLiteral("osuuksia jätetty pois: 2")),
                  qPrintable(Totals()));
         // Mended, the leg counts again and loses its mark.
-        Table()->setCurrentCell(1, 0);
+        SetCurrent(1, 0);
         Keys(QStringLiteral("4.5\n"));
-        QVERIFY(Table()->item(1, 0)->icon().isNull());
+        QVERIFY(!Marked(1, 0));
         QCOMPARE(Cell(1, 5), QStringLiteral("1.1625"));
     }
 
@@ -347,12 +387,12 @@ private slots:
         Keys(QStringLiteral("4,5\n"));
         Type(In("EditNopeus"), QStringLiteral("2,5"));
         QCOMPARE(Cell(0, 4), QString());
-        QVERIFY(!Table()->item(0, 0)->icon().isNull());
+        QVERIFY(Marked(0, 0));
         // The user's separator becomes the comma: the texts stay, and read now.
         QVERIFY(ApplyStep(*Window(), QStringLiteral("separator=,")));
         QCOMPARE(DecimalSeparator(), ',');
         QCOMPARE(Cell(0, 0), QStringLiteral("4,5"));
-        QVERIFY(Table()->item(0, 0)->icon().isNull());
+        QVERIFY(!Marked(0, 0));
         QCOMPARE(Cell(0, 4), QStringLiteral("0,1125"));
         // 0.1125 km at 2.5 km/h: 2.7 min.
         QCOMPARE(Cell(0, 6), QStringLiteral("0 h 03 min"));
@@ -369,6 +409,8 @@ private slots:
         QAccessibleInterface *Face = QAccessible::queryAccessibleInterface(Table());
         QVERIFY(Face && Face->tableInterface());
         QCOMPARE(Face->text(QAccessible::Name), QStringLiteral("Osuudet"));
+        // A cell not moved to: its value as its name, its column in its header (said once by
+        // a screen reader moving into the column), nothing of the heading in its description.
         const struct
         {
             int Column;
@@ -384,26 +426,19 @@ private slots:
             QAccessibleInterface *Cell = Face->tableInterface()->cellAt(0, Row.Column);
             QVERIFY(Cell);
             QCOMPARE(Cell->text(QAccessible::Name), QString::fromUtf8(Row.Name));
-            QCOMPARE(Cell->text(QAccessible::Description), QString::fromUtf8(Row.Heading));
-            const QList<QAccessibleInterface *> Headers =
-                    Cell->tableCellInterface()->columnHeaderCells();
-            QCOMPARE(Headers.size(), 1);
-            QCOMPARE(Headers.first()->text(QAccessible::Name), QString::fromUtf8(Row.Heading));
-            // Qt makes the header cells anew for each call and keeps none of them: handed to
-            // its cache, they go with it.
-            for (QAccessibleInterface *Header : Headers)
-                QAccessible::deleteAccessibleInterface(
-                        QAccessible::registerAccessibleInterface(Header));
+            QCOMPARE(Cell->text(QAccessible::Description), QString());
+            QCOMPARE(HeaderNames(Cell), QStringList{ QString::fromUtf8(Row.Heading) });
         }
         // The editor of a cell is named after its column.
-        Table()->setCurrentCell(0, 1);
+        SetCurrent(0, 1);
         QTest::keyClick(Table(), Qt::Key_F2);
         QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Nousu (m)"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
-        // Every control has a name; the totals are a line in the Tab order, read whole.
+        // Every control has a name; the totals are a line in the Tab order, read whole, said
+        // once: no rounding note each time (the time headings' tooltip keeps it).
         for (const char *Name : { "CBSaanto", "EditNopeus", "TableOsuudet", "EditYhteensa",
-                                  "ButtonKopioi", "ButtonTallenna" }) {
+                                  "ButtonAvaa", "ButtonKopioi", "ButtonTallenna" }) {
             QAccessibleInterface *Control =
                     QAccessible::queryAccessibleInterface(In<QWidget>(Name));
             QVERIFY2(!Control->text(QAccessible::Name).isEmpty(), Name);
@@ -411,7 +446,13 @@ private slots:
         QWidget *Sum = In<QWidget>("EditYhteensa");
         QVERIFY(Sum->focusPolicy() & Qt::TabFocus);
         QVERIFY(In<QLineEdit>("EditYhteensa")->isReadOnly());
-        QVERIFY(!Sum->toolTip().isEmpty());
+        QAccessibleInterface *SumFace = QAccessible::queryAccessibleInterface(Sum);
+        QCOMPARE(SumFace->text(QAccessible::Name), QStringLiteral("Yhteensä"));
+        QCOMPARE(SumFace->text(QAccessible::Description), QString());
+        QCOMPARE(SumFace->text(QAccessible::Value), Totals());
+        QVERIFY(Model()->headerData(7, Qt::Horizontal, Qt::ToolTipRole)
+                        .toString()
+                        .startsWith(QStringLiteral("Ajat pyöristetään")));
         // Access letters reach the controls.
         const std::pair<Qt::Key, const char *> Letters[] = {
             { Qt::Key_S, "CBSaanto" },
@@ -423,6 +464,77 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Key, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), In<QWidget>(Name));
         }
+    }
+
+    // What a screen reader reads of the cell it is told of when the table gets the keyboard
+    // and as the cursor moves in it: named with what the reader does not say itself. (Offscreen
+    // no accessibility events are delivered; the names are what the reader asks for.)
+    void screenReadersHearTheCurrentCell()
+    {
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        // Opening the card: its first leg's length.
+        QCOMPARE(CurrentCellName(), QStringLiteral("Kartalla (mm), osuus 1"));
+        Keys(QStringLiteral("42\t100\t\tLake\n18\n"));
+
+        // Alt+O, Shift+Tab back from the totals, Esc out of an edit: each time the current
+        // cell, its column and its row.
+        SetCurrent(0, 1);
+        In<QWidget>("CBSaanto")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Table());
+        QCOMPARE(CurrentCellName(), QStringLiteral("Nousu (m), osuus 1: 100"));
+        In<QWidget>("EditYhteensa")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Table());
+        QCOMPARE(CurrentCellName(), QStringLiteral("Nousu (m), osuus 1: 100"));
+        SetCurrent(1, 0);
+        Keys(QStringLiteral("7"));
+        QVERIFY(QApplication::focusWidget() != Table());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), Table());
+        QCOMPARE(CurrentCellName(), QStringLiteral("Kartalla (mm), osuus 2: 18"));
+
+        // Down and Up: the value with its column, which the reader does not repeat within a
+        // column; Right and Left: the value alone, the reader saying the new column's heading.
+        SetCurrent(0, 0);
+        const struct
+        {
+            Qt::Key Key;
+            const char *Said;
+        } Moves[] = {
+            { Qt::Key_Down, "18, Kartalla (mm)" },
+            { Qt::Key_Up, "42, Kartalla (mm)" },
+            { Qt::Key_Right, "100" },
+            { Qt::Key_Right, "" },
+            { Qt::Key_Left, "100" },
+            { Qt::Key_Down, "Nousu (m)" },
+        };
+        for (const auto &Move : Moves) {
+            QTest::keyClick(Table(), Move.Key);
+            QCOMPARE(CurrentCellName(), QString::fromUtf8(Move.Said));
+            // The heading once: in the header, not in the description.
+            QCOMPARE(CurrentCell()->text(QAccessible::Description), QString());
+        }
+
+        // Delete and "Kopioi" say what they did on the status line, a text the reader is told
+        // of as it changes.
+        SetCurrent(1, 0);
+        QTest::keyClick(Table(), Qt::Key_Delete);
+        QAccessibleInterface *Said =
+                QAccessible::queryAccessibleInterface(In<QLabel>("LabelIlmoitus"));
+        QCOMPARE(Said->text(QAccessible::Name), QStringLiteral("Osuus 2 poistettu"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        // (An access letter presses its button after a moment, as a click shows.)
+        QTRY_COMPARE(Said->text(QAccessible::Name),
+                     QStringLiteral("Reittikortti kopioitu, osuuksia 1"));
+
+        // The own speed's caption, which the reader speaks, carries its unit.
+        auto *Speed = In<QLabel>("LabelNopeus");
+        QCOMPARE(Speed->buddy(), In<QWidget>("EditNopeus"));
+        QCOMPARE(Speed->text(), QStringLiteral("Oma &nopeus (km/h):"));
+        QVERIFY(ApplyStep(*Form, QStringLiteral("natureunit=mi")));
+        QCOMPARE(Speed->text(), QStringLiteral("Oma &nopeus (mph):"));
     }
 
     void copiedAndSavedCardReadsBack_data()
@@ -443,7 +555,7 @@ private slots:
         // Names as a person may paste them: separators, quotes, a line break.
         const char *const Names[] = { "Lake; north, shore", "\"Old\" bridge", "two\nlines" };
         for (int Row = 0; Row < 3; ++Row)
-            Table()->item(Row, 3)->setText(QString::fromUtf8(Names[Row]));
+            SetCell(Row, 3, QString::fromUtf8(Names[Row]));
 
         const std::string Sum = separator == ',' ? "3,1" : "3.1";
         const std::string HalfText = Half.toStdString();
@@ -497,10 +609,9 @@ private slots:
         In<QPushButton>("ButtonTallenna")->click();
         const QStringList Errors = Form.Errors().Take();
         QCOMPARE(Errors.size(), 1);
-        QVERIFY2(Errors.first().startsWith(
-                         QStringLiteral("Reittikorttia ei voitu tallentaa tiedostoon %1")
-                                 .arg(Nowhere)),
-                 qPrintable(Errors.first()));
+        QVERIFY2(
+                Errors.first().startsWith(QStringLiteral("Tiedostoa %1 ei voi luoda").arg(Nowhere)),
+                qPrintable(Errors.first()));
         QVERIFY(!QFile::exists(Nowhere));
         // Onto an existing file that cannot be replaced (a folder): it stays as it was.
         QVERIFY(QDir(Folder.path()).mkdir(QStringLiteral("taken.csv")));
@@ -546,7 +657,7 @@ private slots:
         Scale(QStringLiteral("25000"));
         QVERIFY(Open());
         QCOMPARE(Window()->windowTitle(), title);
-        QCOMPARE(Table()->horizontalHeaderItem(0)->text(), heading);
+        QCOMPARE(Heading(0), heading);
         QStringList Captions, Names;
         for (const QLabel *Label : Window()->findChildren<QLabel *>())
             Captions.append(Label->text());
@@ -560,8 +671,8 @@ private slots:
         for (const QWidget *Control : Window()->findChildren<QWidget *>())
             if (!Control->accessibleName().isEmpty())
                 Names.append(Control->accessibleName());
-        for (int Column = 0; Column < Table()->columnCount(); ++Column)
-            Names.append(Table()->horizontalHeaderItem(Column)->text());
+        for (int Column = 0; Column < Model()->columnCount(); ++Column)
+            Names.append(Heading(Column));
         Names.append(Totals());
         for (int Index = 0; Index < In<QComboBox>("CBSaanto")->count(); ++Index)
             Names.append(In<QComboBox>("CBSaanto")->itemText(Index));
