@@ -417,7 +417,23 @@ void TFormReitti::MoveLeg(int By)
 
 void TFormReitti::PasteLegs(const QString &Text)
 {
-    (void)Text;
+    // Stopgap until the card pastes: leg by leg.
+    const int Row = std::max(CurrentRow(), 0), Column = std::max(CurrentColumn(), 0);
+    QStringList Lines = Text.split(u'\n');
+    if (!Lines.isEmpty() && Lines.constLast().isEmpty())
+        Lines.removeLast();
+    for (int Line = 0; Line < Lines.size(); ++Line) {
+        const std::size_t Leg = std::size_t(Row + Line);
+        if (Leg >= FCard->Count())
+            FCard->Insert(Leg);
+        const QStringList Cells = Lines.at(Line).split(u'\t');
+        for (int Cell = 0; Cell < Cells.size() && Column + Cell < Typed; ++Cell)
+            FCard->SetText(Leg, TLegColumn(Column + Cell), Cells.at(Cell).toStdString());
+    }
+    FChanged = true;
+    FModel->LegsReplaced();
+    SizeColumns();
+    ShowTotals();
 }
 
 void TFormReitti::UndoStep() { }

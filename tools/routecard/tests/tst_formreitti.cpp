@@ -1,6 +1,8 @@
 // The route card, driven through the main window as a person does: opened by its command, legs
 // typed with the keyboard, following the main window's scale and units, the card copied and
 // saved and read back as a spreadsheet reads it, both decimal separators and three languages.
+#include "appobject/Application.h"
+#include "core/FileWriter.h"
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
 #include "tests/support/AccessLetters.h"
@@ -14,9 +16,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,6 +109,37 @@ private:
             else
                 QTest::keyClicks(Focus, QString(C));
         }
+    }
+
+    // The next file dialog answered with Path (empty: cancelled).
+    static void AnswerFileDialog(const QString &Path)
+    {
+        QTimer::singleShot(0, [Path] {
+            auto *Dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!Dialog)
+                return;
+            if (Path.isEmpty())
+                return Dialog->reject();
+            Dialog->selectFile(Path);
+            static_cast<QDialog *>(Dialog)->accept();
+        });
+    }
+    // The next message box answered with Button; its buttons' texts into Buttons. Then, what
+    // answers the next box or dialog, which the answer opens.
+    static void AnswerBox(QMessageBox::StandardButton Button, QStringList *Buttons = nullptr,
+                          std::function<void()> Then = {})
+    {
+        QTimer::singleShot(0, [Button, Buttons, Then] {
+            auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!Box)
+                return;
+            if (Buttons)
+                for (QAbstractButton *Each : Box->buttons())
+                    Buttons->append(Each->text().remove(u'&'));
+            if (Then)
+                Then();
+            Box->button(Button)->click();
+        });
     }
 
     // The main window's scale, typed.
@@ -619,6 +656,139 @@ private slots:
                                  Window()->SaveCard(Folder.filePath(QStringLiteral("taken.csv"))));
         QVERIFY(QFileInfo(Folder.filePath(QStringLiteral("taken.csv"))).isDir());
         QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{ "reitti.csv" });
+    }
+
+    // The window's save goes through the one file writer: a full disk, a FIFO, a folder where
+    // the file would go, and a symbolic link, each as the writer says, the old file whole.
+    void savingFailsWhole_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("full disk")
+                << "full"
+                << "Tiedostoa %1 ei voitu kirjoittaa: %2; vanha tiedosto on ennallaan";
+        QTest::newRow("FIFO") << "fifo"
+                              << "Tiedostoa %1 ei tallennettu: se ei ole tavallinen tiedosto";
+        QTest::newRow("folder") << "folder"
+                                << "Tiedostoa %1 ei tallennettu: se ei ole tavallinen tiedosto";
+        QTest::newRow("no such folder") << "missing"
+                                        << "Tiedostoa %1 ei voi luoda: %2";
+        QTest::newRow("symbolic link") << "link"
+                                       << "";
+    }
+    void savingFailsWhole()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, error);
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        Keys(QStringLiteral("42\n"));
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        const QString Old = Folder.filePath(QStringLiteral("old.csv"));
+        QFile Before(Old);
+        QVERIFY(Before.open(QIODevice::WriteOnly));
+        Before.write("before\n");
+        Before.close();
+        QString Path = Folder.filePath(QStringLiteral("reitti.csv"));
+        TFileCalls Calls = SystemFileCalls();
+        QString Reason;
+        if (target == "full") {
+            Path = Old;
+            Calls.Write = [](int, const void *, std::size_t) -> ssize_t {
+                errno = ENOSPC;
+                return -1;
+            };
+            Reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        } else if (target == "fifo") {
+            QVERIFY(mkfifo(QFile::encodeName(Path).constData(), 0600) == 0);
+        } else if (target == "folder") {
+            QVERIFY(QDir(Folder.path()).mkdir(QStringLiteral("reitti.csv")));
+        } else if (target == "missing") {
+            Path = Folder.filePath(QStringLiteral("missing/reitti.csv"));
+            Reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+        } else {
+            QVERIFY(QFile::link(Old, Path));
+        }
+
+        // (The dialog's way to here is that of copiedAndSavedCardReadsBack.)
+        try {
+            Window()->SaveCard(Path, Calls);
+        } catch (const std::exception &Failed) {
+            ReportError(QString::fromUtf8(Failed.what()));
+        }
+        const QStringList Errors = Form.Errors().Take();
+        if (error.isEmpty()) {
+            // The link stays a link; the file it points to holds the card.
+            QCOMPARE(Errors, QStringList());
+            QVERIFY(QFileInfo(Path).isSymLink());
+            QFile Saved(Old);
+            QVERIFY(Saved.open(QIODevice::ReadOnly));
+            QVERIFY(Saved.readAll().startsWith("\xEF\xBB\xBF"));
+            QVERIFY(!Window()->Changed());
+            return;
+        }
+        const QString Expected = error.contains(u"%2") ? error.arg(Path, Reason) : error.arg(Path);
+        QCOMPARE(Errors, QStringList{ Expected });
+        QVERIFY(Window()->Changed());
+        // Nothing was replaced, and no temporary file is left beside it.
+        QFile After(Old);
+        QVERIFY(After.open(QIODevice::ReadOnly));
+        QCOMPARE(After.readAll(), QByteArray("before\n"));
+        QStringList Left =
+                QDir(Folder.path())
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        Left.removeAll(QStringLiteral("old.csv"));
+        Left.removeAll(QStringLiteral("reitti.csv"));
+        QCOMPARE(Left, QStringList());
+    }
+
+    // Closing with legs changed since the last save asks: save, discard or stay.
+    void unsavedLegsAskBeforeClosing()
+    {
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        // Nothing typed: nothing to ask.
+        QVERIFY(Window()->MayClose());
+        Keys(QStringLiteral("42\n18\n"));
+        QVERIFY(Window()->Changed());
+
+        // Esc, then Cancel: the card stays, with the keyboard where it was.
+        QStringList Buttons;
+        AnswerBox(QMessageBox::Cancel, &Buttons);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        Buttons.sort();
+        QCOMPARE(Buttons, (QStringList{ "Cancel", "Discard", "Save" }));
+        QVERIFY(Window()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), Table());
+        QCOMPARE(Form.Errors().Take(), QStringList());
+
+        // Save, the dialog cancelled: not saved, so it stays.
+        AnswerBox(QMessageBox::Save, nullptr, [] { AnswerFileDialog(QString()); });
+        QVERIFY(!Window()->MayClose());
+        // Save, and a file chosen: saved, and it may close; then nothing is asked.
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        const QString Path = Folder.filePath(QStringLiteral("reitti.csv"));
+        AnswerBox(QMessageBox::Save, nullptr, [Path] { AnswerFileDialog(Path); });
+        QVERIFY(Window()->MayClose());
+        QVERIFY(QFileInfo(Path).size() > 0);
+        QVERIFY(!Window()->Changed());
+        QVERIFY(Window()->MayClose());
+
+        // A change after the save asks again; Discard lets it close (the close button too).
+        QTRY_COMPARE(QApplication::focusWidget(), Table());
+        SetCurrent(0, 0);
+        Keys(QStringLiteral("40\n"));
+        QVERIFY(Window()->Changed());
+        AnswerBox(QMessageBox::Cancel);
+        QVERIFY(!Window()->close());
+        QVERIFY(Window()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), Table());
+        AnswerBox(QMessageBox::Discard);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!Window()->isVisible());
+        QCOMPARE(Form.Errors().Take(), QStringList());
     }
 
     void languages_data()
