@@ -151,11 +151,9 @@ private:
 } // namespace
 
 TFormReitti::TFormReitti(const TFollowed &Followed, QWidget *Parent)
-    : TToolWindow(Parent), FCard(std::make_unique<TRouteCard>())
+    : TToolWindow(Parent), FCard(std::make_unique<TRouteCard>(Followed, DecimalSeparator()))
 {
     setWindowTitle(tr("Reitti"));
-    FCard->SetSeparator(DecimalSeparator());
-    FCard->Follow(Followed);
     BuildControls();
     ShowCard();
 
@@ -302,7 +300,7 @@ void TFormReitti::EndLeg()
     const std::size_t Next = std::size_t(Row) + 1;
     if (Next >= FCard->Count()) {
         // A blank leg is not ended: Enter on it again adds no second one.
-        if (FCard->Legs().at(std::size_t(Row)).Blank)
+        if (FCard->Leg(std::size_t(Row)).Blank)
             return TableOsuudet->setCurrentCell(Row, Length);
         FCard->Insert(Next);
         ShowCard();
@@ -335,23 +333,19 @@ void TFormReitti::MoveLeg(int By)
 
 TCardWords TFormReitti::CardWords() const
 {
-    const auto Heading = [this](int Column) {
-        return TableOsuudet->horizontalHeaderItem(Column)->text().toStdString();
-    };
     TCardWords Words;
     Words.Leg = tr("Osuus").toStdString();
-    Words.MapLength = Heading(Length);
-    Words.Up = Heading(Climb);
-    Words.Down = Heading(Descent);
-    Words.Name = Heading(Name);
-    Words.Nature = Heading(Nature);
-    Words.NatureSoFar = Heading(NatureSoFar);
-    Words.Time = Heading(Time);
-    Words.TimeSoFar = Heading(TimeSoFar);
+    Words.MapLength = tr("Kartalla").toStdString();
+    Words.Up = tr("Nousu").toStdString();
+    Words.Down = tr("Lasku").toStdString();
+    Words.Name = tr("Nimi").toStdString();
+    Words.Nature = tr("Luonnossa").toStdString();
+    Words.NatureSoFar = tr("Kertymä").toStdString();
+    Words.Time = tr("Aika").toStdString();
+    Words.TimeSoFar = tr("Aikaa kertynyt").toStdString();
     Words.Total = tr("Yhteensä").toStdString();
-    if (FCard->Totals().LeftOut > 0)
-        Words.TotalNote =
-                tr("Osuuksia jätetty pois: %1").arg(FCard->Totals().LeftOut).toStdString();
+    if (FCard->State().LeftOut > 0)
+        Words.TotalNote = tr("Osuuksia jätetty pois: %1").arg(FCard->State().LeftOut).toStdString();
     return Words;
 }
 
@@ -398,20 +392,10 @@ void TFormReitti::SaveCard(const QString &Path) const
 
 void TFormReitti::ShowHeadings()
 {
-    const auto WithUnit = [](const QString &Caption, const std::string &Unit) {
-        return Unit.empty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, FromStd(Unit));
-    };
-    const QString Heights = QString::fromLatin1(FCard->HeightUnit());
-    const QString Headings[Columns] = {
-        WithUnit(tr("Kartalla"), FCard->MapUnitName()),
-        WithUnit(tr("Nousu"), Heights.toStdString()),
-        WithUnit(tr("Lasku"), Heights.toStdString()),
-        tr("Nimi"),
-        WithUnit(tr("Luonnossa"), FCard->NatureUnitName()),
-        WithUnit(tr("Kertymä"), FCard->NatureUnitName()),
-        tr("Aika"),
-        tr("Aikaa kertynyt"),
-    };
+    const TCardWords Words = CardWords();
+    QString Headings[Columns];
+    for (int Column = 0; Column < Columns; ++Column)
+        Headings[Column] = FromStd(FCard->Heading(TCardColumn(Column + 1), Words));
     const QString Rounding = tr("Ajat pyöristetään minuuteiksi vasta lopuksi, joten osuuksien "
                                 "näytettyjen aikojen summa voi poiketa kokonaisajasta minuutilla.");
     for (int Column = 0; Column < Columns; ++Column) {
@@ -427,15 +411,14 @@ void TFormReitti::ShowCard()
 {
     const QSignalBlocker Quiet(TableOsuudet);
     const char Separator = FCard->Separator();
-    LabelMittakaava->setText(
-            FromStd(ScaleLine(FCard->Scale(), NumberLanguage(InstalledLanguage()), Separator)));
+    LabelMittakaava->setText(FromStd(
+            ScaleLine(FCard->State().Scale, NumberLanguage(InstalledLanguage()), Separator)));
     ShowHeadings();
 
-    const auto &Legs = FCard->Legs();
-    TableOsuudet->setRowCount(int(Legs.size()));
+    TableOsuudet->setRowCount(int(FCard->Count()));
     const QIcon Warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (int Row = 0; Row < int(Legs.size()); ++Row) {
-        const TLegState &Leg = Legs[std::size_t(Row)];
+    for (int Row = 0; Row < int(FCard->Count()); ++Row) {
+        const TLegState Leg = FCard->Leg(std::size_t(Row));
         const TCellReading Readings[] = { Leg.Length, Leg.Climb, Leg.Descent, TCellReading::Empty };
         for (int Column = 0; Column < Columns; ++Column) {
             QTableWidgetItem *Item = TableOsuudet->item(Row, Column);
@@ -449,26 +432,13 @@ void TFormReitti::ShowCard()
             }
             QString Text, Mark;
             if (Column < Typed) {
-                Text = FromStd(FCard->Text(std::size_t(Row), TLegColumn(Column)));
+                Text = FromStd(FCard->CellText(std::size_t(Row), TCardColumn(Column + 1)));
                 if (Readings[Column] == TCellReading::NotRead)
                     Mark = tr("Ei luettavissa; osuus jätetty pois yhteissummista");
                 else if (Readings[Column] == TCellReading::Negative)
                     Mark = tr("Negatiivinen; osuus jätetty pois yhteissummista");
-            } else if (Leg.Computed) {
-                switch (Column) {
-                case Nature:
-                    Text = FromStd(FCard->Number(Leg.Nature));
-                    break;
-                case NatureSoFar:
-                    Text = FromStd(FCard->Number(Leg.NatureSoFar));
-                    break;
-                case Time:
-                    Text = FromStd(DurationText(Leg.Hours, Separator));
-                    break;
-                default:
-                    Text = FromStd(DurationText(Leg.HoursSoFar, Separator));
-                    break;
-                }
+            } else {
+                Text = FromStd(FCard->CellText(std::size_t(Row), TCardColumn(Column + 1)));
             }
             Item->setText(Text);
             Item->setIcon(Mark.isEmpty() ? QIcon() : Warning);
@@ -484,59 +454,49 @@ void TFormReitti::ShowCard()
 
 void TFormReitti::ShowTotals()
 {
-    const TRouteTotals &Totals = FCard->Totals();
-    const QString Heights = QString::fromLatin1(FCard->HeightUnit());
-    const auto Number = [this](double X) { return FromStd(FCard->Number(X)); };
-    const TRouteProblem Problem = FCard->Problem();
+    const TRouteCard::TState &State = FCard->State();
+    const QString Heights = FromStd(State.HeightUnit);
 
     QString Why;
-    switch (Problem) {
-    case TRouteProblem::None:
+    switch (State.Problem) {
+    case TToolProblem::None:
         break;
-    case TRouteProblem::ScaleNotPositive:
+    case TToolProblem::ScaleNotPositive:
         Why = tr("Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa");
         break;
-    case TRouteProblem::NoUnit:
+    case TToolProblem::NoUnit:
         Why = tr("Tuntematon yksikkö");
         break;
-    case TRouteProblem::OutOfRange:
+    case TToolProblem::OutOfRange:
         Why = tr("Tulos on lukualueen ulkopuolella");
         break;
     }
 
+    // The core decides which totals show: those it leaves empty are left out.
     QStringList Parts;
-    if (Problem != TRouteProblem::OutOfRange) {
-        Parts.append(
-                tr("kartalla %1 %2").arg(Number(Totals.MapLength), FromStd(FCard->MapUnitName())));
-        if (Problem == TRouteProblem::None)
-            Parts.append(tr("luonnossa %1 %2")
-                                 .arg(Number(Totals.Nature), FromStd(FCard->NatureUnitName())));
-        Parts.append(tr("nousu %1 %2").arg(Number(Totals.Up), Heights));
-        Parts.append(tr("lasku %1 %2").arg(Number(Totals.Down), Heights));
-        if (Problem == TRouteProblem::None)
-            Parts.append(
-                    tr("aika %1").arg(FromStd(DurationText(Totals.Hours, FCard->Separator()))));
-    }
+    if (!State.MapLength.empty())
+        Parts.append(tr("kartalla %1 %2").arg(FromStd(State.MapLength), FromStd(State.MapUnit)));
+    if (!State.Nature.empty())
+        Parts.append(tr("luonnossa %1 %2").arg(FromStd(State.Nature), FromStd(State.NatureUnit)));
+    if (!State.Up.empty())
+        Parts.append(tr("nousu %1 %2").arg(FromStd(State.Up), Heights));
+    if (!State.Down.empty())
+        Parts.append(tr("lasku %1 %2").arg(FromStd(State.Down), Heights));
+    if (!State.Time.empty())
+        Parts.append(tr("aika %1").arg(FromStd(State.Time)));
     if (!Why.isEmpty())
         Parts.append(Why);
-    if (Totals.LeftOut > 0)
-        Parts.append(tr("osuuksia jätetty pois: %1").arg(Totals.LeftOut));
+    if (State.LeftOut > 0)
+        Parts.append(tr("osuuksia jätetty pois: %1").arg(State.LeftOut));
     EditYhteensa->setText(Parts.join(QStringLiteral(", ")));
     EditYhteensa->setCursorPosition(0);
 
-    // The own speed: its unit, the rule's speed in its place while it is empty, and why a text
-    // there is not used.
-    LabelNopeusYks->setText(QString::fromLatin1(FCard->SpeedUnit()));
-    const double RuleSpeed = std::round(FCard->FlatSpeed() * 10) / 10;
-    if (FCard->OwnSpeed() != TCellReading::Read)
-        EditNopeus->setPlaceholderText(Number(RuleSpeed));
-    QStringList Notes;
-    if (!Why.isEmpty())
-        Notes.append(Why);
-    if (FCard->OwnSpeed() == TCellReading::NotRead || FCard->OwnSpeed() == TCellReading::Negative)
-        Notes.append(tr("Oma nopeus ei kelpaa; käytössä säännön %1 %2")
-                             .arg(Number(RuleSpeed), QString::fromLatin1(FCard->SpeedUnit())));
-    LabelTila->setText(Notes.join(u'\n'));
+    // The own speed: its unit, the rule's speed in its place while it is empty; the field's
+    // own mark says why a text there is not used.
+    LabelNopeusYks->setText(FromStd(State.SpeedUnit));
+    EditNopeus->setPlaceholderText(FromStd(State.RuleSpeed));
+    EditNopeus->ShowState(State.OwnSpeed);
+    LabelTila->setText(Why);
 }
 
 void TFormReitti::changeEvent(QEvent *Event)
@@ -545,7 +505,7 @@ void TFormReitti::changeEvent(QEvent *Event)
     if (Event->type() == QEvent::LocaleChange) {
         LoadDecimalSeparator();
         Guarded([this] { EditNopeus->ParseText(); });
-        FCard->SetSeparator(DecimalSeparator());
+        FCard->SeparatorChanged(DecimalSeparator());
         ShowCard();
     }
     TToolWindow::changeEvent(Event);

@@ -1,9 +1,11 @@
 // The route card's rules as tables: the walking-time rules and their checks, legs measured at
 // a scale, what a text reads, the order of the legs, and the card as a spreadsheet reads it.
+#include "numtext/DoubleSt.h"
 #include "tests/support/DelimitedReader.h"
 #include "tools/routecard/RouteCard.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -22,9 +24,7 @@ TFollowed At(double Scale, const char *MapUnit = "mm", const char *NatureUnit = 
 TRouteCard CardOf(const TFollowed &Followed, const std::vector<std::vector<std::string>> &Legs,
                   char Separator = '.')
 {
-    TRouteCard Card;
-    Card.SetSeparator(Separator);
-    Card.Follow(Followed);
+    TRouteCard Card(Followed, Separator);
     for (std::size_t I = 0; I < Legs.size(); ++I) {
         if (I >= Card.Count())
             Card.Insert(Card.Count());
@@ -34,8 +34,8 @@ TRouteCard CardOf(const TFollowed &Followed, const std::vector<std::vector<std::
     return Card;
 }
 
-const TCardWords Words = { "Leg",    "Map (mm)", "Up (m)",      "Down (m)", "Name", "Nature (km)",
-                           "So far", "Time",     "Time so far", "Total",    "" };
+const TCardWords Words = { "Leg",    "Map",  "Up",          "Down",  "Name", "Nature",
+                           "So far", "Time", "Time so far", "Total", "" };
 
 struct THoursRow
 {
@@ -117,12 +117,12 @@ TEST(RouteCard, LegsMeasuredAtTheScale)
     };
     for (const auto &Row : Rows) {
         const TRouteCard Card = CardOf(Row.Followed, { { "42" }, { "18" }, { "65" } });
-        EXPECT_EQ(Card.Totals().MapLength, 125);
-        EXPECT_DOUBLE_EQ(Card.Totals().Nature, Row.Nature) << Row.Followed.Scale;
-        EXPECT_EQ(Card.Totals().Legs, 3u);
+        EXPECT_EQ(Card.State().MapLength, "125");
+        EXPECT_EQ(Card.State().Nature, DoubleToStr(Row.Nature)) << Row.Followed.Scale;
+        EXPECT_EQ(Card.State().Legs, 3u);
         // Running totals in the legs' order.
-        EXPECT_DOUBLE_EQ(Card.Legs()[1].NatureSoFar, Row.Nature * 60 / 125);
-        EXPECT_DOUBLE_EQ(Card.Legs()[2].Nature, Row.Nature * 65 / 125);
+        EXPECT_DOUBLE_EQ(Card.Leg(1).NatureSoFar, Row.Nature * 60 / 125);
+        EXPECT_DOUBLE_EQ(Card.Leg(2).Nature, Row.Nature * 65 / 125);
     }
 }
 
@@ -130,54 +130,59 @@ TEST(RouteCard, TimesRoundOnlyAtTheEnd)
 {
     // 350 m at 5 km/h is 4.2 min: each leg shows 4, the route 12.6, shown as 13.
     const TRouteCard Card = CardOf(At(1000, "mm", "m"), { { "350" }, { "350" }, { "350" } });
-    const auto &Legs = Card.Legs();
-    EXPECT_EQ(DurationText(Legs[0].Hours), "0 h 04 min");
-    EXPECT_EQ(DurationText(Legs[1].HoursSoFar), "0 h 08 min");
-    EXPECT_EQ(DurationText(Legs[2].HoursSoFar), "0 h 13 min");
-    EXPECT_EQ(DurationText(Card.Totals().Hours), "0 h 13 min");
+    EXPECT_EQ(DurationText(Card.Leg(0).Hours), "0 h 04 min");
+    EXPECT_EQ(DurationText(Card.Leg(1).HoursSoFar), "0 h 08 min");
+    EXPECT_EQ(DurationText(Card.Leg(2).HoursSoFar), "0 h 13 min");
+    EXPECT_EQ(Card.State().Time, "0 h 13 min");
 }
 
 TEST(RouteCard, RulesAndOwnSpeedOnLegs)
 {
     // 12 km with 900 m up in two legs of 6 km and 450 m up.
     TRouteCard Card = CardOf(At(25000), { { "240", "450" }, { "240", "450", "0", "ridge" } });
-    EXPECT_EQ(DurationText(Card.Totals().Hours), "3 h 54 min");
-    EXPECT_EQ(Card.FlatSpeed(), 5);
+    EXPECT_EQ(Card.State().Time, "3 h 54 min");
+    EXPECT_EQ(Card.State().RuleSpeed, "5");
     Card.SetOwnSpeed("4");
-    EXPECT_EQ(DurationText(Card.Totals().Hours), "4 h 30 min");
+    EXPECT_EQ(Card.State().Time, "4 h 30 min");
     Card.SetRule(Din33466);
     // Each leg: flat 1.5 h, vertical 1.5 h: 2.25 h.
-    EXPECT_EQ(DurationText(Card.Legs()[0].Hours), "2 h 15 min");
-    EXPECT_EQ(DurationText(Card.Totals().Hours), "4 h 30 min");
-    // A speed that is not one gives the rule's own, and says so.
-    for (const char *Speed : { "0", "-3", "fast", "1e999" }) {
+    EXPECT_EQ(DurationText(Card.Leg(0).Hours), "2 h 15 min");
+    EXPECT_EQ(Card.State().Time, "4 h 30 min");
+    Card.SetOwnSpeed("5");
+    // Each leg: flat 1.2 h, vertical 1.5 h: 2.1 h.
+    EXPECT_EQ(Card.State().Time, "4 h 12 min");
+    // A speed that is not one gives the rule's own, and the field says so: one mark, with the
+    // rule's speed in force.
+    for (const char *Speed : { "0", "-3", "fast", "1e999", "1e4999" }) {
         Card.SetOwnSpeed(Speed);
-        EXPECT_NE(Card.OwnSpeed(), TCellReading::Read) << Speed;
-        EXPECT_EQ(Card.FlatSpeed(), 4) << Speed;
+        EXPECT_EQ(Card.State().OwnSpeed.Mark('.'), (TFieldMark{ TMarkKind::NotRead, "4" }))
+                << Speed;
+        EXPECT_EQ(Card.State().Time, "4 h 30 min") << Speed;
     }
     Card.SetOwnSpeed("");
-    EXPECT_EQ(Card.OwnSpeed(), TCellReading::Empty);
+    EXPECT_EQ(Card.State().OwnSpeed.Reading.Kind, TReadKind::Empty);
+    EXPECT_EQ(Card.State().OwnSpeed.Mark('.'), TFieldMark{});
     Card.SetRule(Scouts);
-    EXPECT_EQ(Card.FlatSpeed(), 3);
+    EXPECT_EQ(Card.State().RuleSpeed, "3");
 }
 
 TEST(RouteCard, ImperialNatureUnitTakesFeetAndMiles)
 {
     // 1 inch to the mile: 3 inches are 3 mi; 984.25... ft are 300 m, half an hour by Naismith.
     TRouteCard Card = CardOf(At(63360, "inch", "mi"), { { "3", "984.251968503937" } });
-    EXPECT_STREQ(Card.HeightUnit(), "ft");
-    EXPECT_STREQ(Card.SpeedUnit(), "mph");
-    EXPECT_DOUBLE_EQ(Card.Totals().Nature, 3);
-    EXPECT_DOUBLE_EQ(Card.FlatSpeed(), 5 / 1.609344);
-    EXPECT_EQ(DurationText(Card.Totals().Hours), "1 h 28 min");
+    EXPECT_EQ(Card.State().HeightUnit, "ft");
+    EXPECT_EQ(Card.State().SpeedUnit, "mph");
+    EXPECT_EQ(Card.State().Nature, "3");
+    EXPECT_EQ(Card.State().RuleSpeed, "3.1");
+    EXPECT_EQ(Card.State().Time, "1 h 28 min");
     Card.SetOwnSpeed("3");
-    EXPECT_EQ(DurationText(Card.Totals().Hours), "1 h 30 min");
+    EXPECT_EQ(Card.State().Time, "1 h 30 min");
     // Metric and nautical nature units take metres.
-    Card.Follow(At(63360, "inch", "km"));
-    EXPECT_STREQ(Card.HeightUnit(), "m");
-    EXPECT_STREQ(Card.SpeedUnit(), "km/h");
-    Card.Follow(At(63360, "inch", "nmi"));
-    EXPECT_STREQ(Card.HeightUnit(), "m");
+    TRouteCard Metric = CardOf(At(63360, "inch", "km"), {});
+    EXPECT_EQ(Metric.State().HeightUnit, "m");
+    EXPECT_EQ(Metric.State().SpeedUnit, "km/h");
+    Metric.Follow(At(63360, "inch", "nmi"));
+    EXPECT_EQ(Metric.State().HeightUnit, "m");
 }
 
 TEST(RouteCard, TextsReadAsTheFieldsRead)
@@ -187,49 +192,57 @@ TEST(RouteCard, TextsReadAsTheFieldsRead)
         const char *Text;
         char Separator;
         TCellReading Reading;
-        double Value;
+        const char *Up;
     } Rows[] = {
-        { "42", '.', TCellReading::Read, 42 },      { " 4.5 ", '.', TCellReading::Read, 4.5 },
-        { "4,5", ',', TCellReading::Read, 4.5 },    { "4,5", '.', TCellReading::NotRead, 0 },
-        { "4.5", ',', TCellReading::NotRead, 0 },   { "1e2", '.', TCellReading::Read, 100 },
-        { "-0", '.', TCellReading::Read, 0 },       { "-1", '.', TCellReading::Negative, 0 },
-        { "1e309", '.', TCellReading::NotRead, 0 }, { "1e4999", '.', TCellReading::NotRead, 0 },
-        { "mm", '.', TCellReading::NotRead, 0 },    { "", '.', TCellReading::Empty, 0 },
-        { "   ", '.', TCellReading::Empty, 0 },
+        { "42", '.', TCellReading::Read, "42" },
+        { " 4.5 ", '.', TCellReading::Read, "4.5" },
+        { "4,5", ',', TCellReading::Read, "4,5" },
+        { "4,5", '.', TCellReading::NotRead, "0" },
+        { "4.5", ',', TCellReading::NotRead, "0" },
+        { "1e2", '.', TCellReading::Read, "100" },
+        { "-0", '.', TCellReading::Read, "0" },
+        { "-1", '.', TCellReading::Negative, "0" },
+        { "1e309", '.', TCellReading::NotRead, "0" },
+        { "1e4999", '.', TCellReading::NotRead, "0" },
+        { "mm", '.', TCellReading::NotRead, "0" },
+        { "", '.', TCellReading::Empty, "0" },
+        { "   ", '.', TCellReading::Empty, "0" },
+        { "12 m", '.', TCellReading::Read, "12" },
+        { "12 furlong", '.', TCellReading::NotRead, "0" },
     };
     for (const auto &Row : Rows) {
         // In the climb, so that the leg has a length besides.
         const TRouteCard Card = CardOf(At(25000), { { "10", Row.Text } }, Row.Separator);
-        const TLegState &Leg = Card.Legs()[0];
+        const TLegState Leg = Card.Leg(0);
         EXPECT_EQ(Leg.Climb, Row.Reading) << Row.Text;
         const bool Counts = Row.Reading == TCellReading::Read || Row.Reading == TCellReading::Empty;
         EXPECT_EQ(Leg.LeftOut, !Counts) << Row.Text;
         EXPECT_EQ(Leg.Computed, Counts) << Row.Text;
-        EXPECT_EQ(Card.Totals().LeftOut, Counts ? 0u : 1u) << Row.Text;
-        EXPECT_EQ(Card.Totals().Up, Row.Value) << Row.Text;
+        EXPECT_EQ(Card.State().LeftOut, Counts ? 0u : 1u) << Row.Text;
+        EXPECT_EQ(Card.State().Up, Row.Up) << Row.Text;
     }
 }
 
 TEST(RouteCard, LeftOutAndBlankLegs)
 {
     TRouteCard Card = CardOf(At(25000), { { "42", "100" }, { "x" }, { "", "", "", "" }, { "65" } });
-    EXPECT_TRUE(Card.Legs()[2].Blank);
-    EXPECT_TRUE(Card.Legs()[1].LeftOut);
-    EXPECT_EQ(Card.Totals().Legs, 2u);
-    EXPECT_EQ(Card.Totals().LeftOut, 1u);
-    EXPECT_EQ(Card.Totals().MapLength, 107);
-    EXPECT_DOUBLE_EQ(Card.Legs()[3].NatureSoFar, 2.675);
+    EXPECT_TRUE(Card.Leg(2).Blank);
+    EXPECT_TRUE(Card.Leg(1).LeftOut);
+    EXPECT_EQ(Card.State().Legs, 2u);
+    EXPECT_EQ(Card.State().LeftOut, 1u);
+    EXPECT_EQ(Card.State().MapLength, "107");
+    EXPECT_DOUBLE_EQ(Card.Leg(3).NatureSoFar, 2.675);
     // The separator changes what a text reads; the texts stay.
     Card.SetText(1, TLegColumn::Length, "1,5");
-    EXPECT_TRUE(Card.Legs()[1].LeftOut);
-    Card.SetSeparator(',');
-    EXPECT_FALSE(Card.Legs()[1].LeftOut);
-    EXPECT_EQ(Card.Totals().MapLength, 108.5);
-    EXPECT_EQ(Card.Text(1, TLegColumn::Length), "1,5");
+    EXPECT_TRUE(Card.Leg(1).LeftOut);
+    Card.SeparatorChanged(',');
+    EXPECT_FALSE(Card.Leg(1).LeftOut);
+    EXPECT_EQ(Card.State().MapLength, "108,5");
+    EXPECT_EQ(Card.CellText(1, TCardColumn::Length), "1,5");
     // A name alone makes a leg of no length.
     Card.SetText(2, TLegColumn::Name, "hut");
-    EXPECT_FALSE(Card.Legs()[2].Blank);
-    EXPECT_EQ(Card.Totals().Legs, 4u);
+    EXPECT_FALSE(Card.Leg(2).Blank);
+    EXPECT_EQ(Card.State().Legs, 4u);
 }
 
 TEST(RouteCard, LegsInsertedRemovedAndMoved)
@@ -238,13 +251,15 @@ TEST(RouteCard, LegsInsertedRemovedAndMoved)
             CardOf(At(25000), { { "1", "", "", "a" }, { "2", "", "", "b" }, { "3", "", "", "c" } });
     const auto Names = [&Card] {
         std::string Text;
-        for (std::size_t I = 0; I < Card.Count(); ++I)
-            Text += Card.Text(I, TLegColumn::Name).empty() ? "_" : Card.Text(I, TLegColumn::Name);
+        for (std::size_t I = 0; I < Card.Count(); ++I) {
+            const std::string Name = Card.CellText(I, TCardColumn::Name);
+            Text += Name.empty() ? "_" : Name;
+        }
         return Text;
     };
     Card.Move(0, 2);
     EXPECT_EQ(Names(), "bca");
-    EXPECT_DOUBLE_EQ(Card.Legs()[1].NatureSoFar, 0.125);
+    EXPECT_DOUBLE_EQ(Card.Leg(1).NatureSoFar, 0.125);
     Card.Move(2, 1);
     EXPECT_EQ(Names(), "bac");
     Card.Move(2, 3); // nowhere to go
@@ -257,8 +272,8 @@ TEST(RouteCard, LegsInsertedRemovedAndMoved)
     Card.Remove(0);
     Card.Remove(0);
     EXPECT_EQ(Card.Count(), 1u);
-    EXPECT_TRUE(Card.Legs()[0].Blank);
-    EXPECT_EQ(Card.Totals().Legs, 0u);
+    EXPECT_TRUE(Card.Leg(0).Blank);
+    EXPECT_EQ(Card.State().Legs, 0u);
 }
 
 TEST(RouteCard, ProblemsMeasureNothingInNature)
@@ -266,30 +281,32 @@ TEST(RouteCard, ProblemsMeasureNothingInNature)
     const struct
     {
         TFollowed Followed;
-        TRouteProblem Problem;
-        double MapTotal;
+        TToolProblem Problem;
+        const char *MapTotal;
     } Rows[] = {
-        { At(0), TRouteProblem::ScaleNotPositive, 125 },
-        { At(-25000), TRouteProblem::ScaleNotPositive, 125 },
-        { TFollowed{ 25000, Unit("mm"), std::nullopt }, TRouteProblem::NoUnit, 125 },
-        { TFollowed{ 25000, std::nullopt, Unit("km") }, TRouteProblem::NoUnit, 125 },
-        { At(1e302, "km", "mm"), TRouteProblem::OutOfRange, 0 },
+        { At(0), TToolProblem::ScaleNotPositive, "125" },
+        { At(-25000), TToolProblem::ScaleNotPositive, "125" },
+        { TFollowed{ 25000, Unit("mm"), std::nullopt }, TToolProblem::NoUnit, "125" },
+        { TFollowed{ 25000, std::nullopt, Unit("km") }, TToolProblem::NoUnit, "" },
+        { At(1e302, "km", "mm"), TToolProblem::OutOfRange, "" },
+        { At(std::numeric_limits<double>::infinity()), TToolProblem::OutOfRange, "" },
     };
     for (const auto &Row : Rows) {
         const TRouteCard Card = CardOf(Row.Followed, { { "42" }, { "18" }, { "65" } });
-        EXPECT_EQ(Card.Problem(), Row.Problem);
-        EXPECT_EQ(Card.Totals().MapLength, Row.MapTotal);
-        EXPECT_EQ(Card.Totals().Nature, 0);
-        EXPECT_FALSE(Card.Legs()[0].Computed);
+        EXPECT_EQ(Card.State().Problem, Row.Problem);
+        EXPECT_EQ(Card.State().MapLength, Row.MapTotal);
+        EXPECT_EQ(Card.State().Nature, "");
+        EXPECT_FALSE(Card.Leg(0).Computed);
         const auto Rows = Card.Card(Words);
         EXPECT_EQ(Rows.back()[5], "");
         EXPECT_EQ(Rows.back()[7], "");
     }
     TRouteCard Card = CardOf(At(1e302, "km", "mm"), { { "10" } });
-    EXPECT_EQ(Card.Problem(), TRouteProblem::OutOfRange);
+    EXPECT_EQ(Card.State().Problem, TToolProblem::OutOfRange);
     Card.Follow(At(25000));
-    EXPECT_EQ(Card.Problem(), TRouteProblem::None);
-    EXPECT_DOUBLE_EQ(Card.Totals().Nature, 0.25);
+    EXPECT_EQ(Card.State().Problem, TToolProblem::None);
+    // The leg typed in km stays 10 km.
+    EXPECT_EQ(Card.State().Nature, "250000");
 }
 
 TEST(RouteCard, CardRows)
@@ -303,15 +320,15 @@ TEST(RouteCard, CardRows)
     TCardWords Named = Words;
     Named.TotalNote = "1 left out";
     const std::vector<std::vector<std::string>> Expected = {
-        { "Leg", "Map (mm)", "Up (m)", "Down (m)", "Name", "Nature (km)", "So far", "Time",
-          "Time so far" },
+        { "Leg", "Map (mm)", "Up (m)", "Down (m)", "Name", "Nature (km)", "So far (km)", "Time",
+          "Time so far", "Time (h:mm)", "Time so far (h:mm)" },
         // 12.6 min on the flat and 10 min up.
         { "1", "42", "100", "", "start; the \"old\" road", "1,05", "1,05", "0 h 23 min",
-          "0 h 23 min" },
-        { "2", "oops", "", "", "", "", "", "", "" },
+          "0 h 23 min", "0:23", "0:23" },
+        { "2", "oops", "", "", "", "", "", "", "", "", "" },
         // 24 min on the flat and 15 min up; 22.6 + 39 is 61.6 min.
-        { "4", "80", "150", "20", "", "2", "3,05", "0 h 39 min", "1 h 02 min" },
-        { "Total", "122", "250", "20", "1 left out", "3,05", "", "1 h 02 min", "" },
+        { "4", "80", "150", "20", "", "2", "3,05", "0 h 39 min", "1 h 02 min", "0:39", "1:02" },
+        { "Total", "122", "250", "20", "1 left out", "3,05", "", "1 h 02 min", "", "1:02", "" },
     };
     EXPECT_EQ(Card.Card(Named), Expected);
 }
