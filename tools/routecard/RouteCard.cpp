@@ -349,7 +349,7 @@ void TRouteCard::Derive(TLeg &Leg)
     }
 }
 
-void TRouteCard::SumFrom(std::size_t From)
+void TRouteCard::SumFrom(std::size_t From, std::size_t Changed)
 {
     FHoursValid = std::min(FHoursValid, From);
     for (std::size_t J = From; J < FLegs.size(); ++J) {
@@ -374,7 +374,7 @@ void TRouteCard::SumFrom(std::size_t From)
                 && std::equal(std::begin(Old.Decimals), std::end(Old.Decimals),
                               std::begin(Next.Decimals));
         FSoFar[J] = Next;
-        if (Same && J > FSumFrom)
+        if (Same && J >= Changed)
             break;
     }
 }
@@ -450,10 +450,8 @@ void TRouteCard::UpdateState()
                 FLegs[J].Cells[0].Unit = FMapUnit;
                 Derive(FLegs[J]);
             }
-        FSumFrom = 0;
-        SumFrom(0);
+        SumFrom(0, FLegs.size());
     }
-    FSumFrom = std::numeric_limits<std::size_t>::max();
     if (FHoursValid < FLegs.size())
         HoursFrom(FHoursValid);
 
@@ -533,23 +531,23 @@ TCardChange TRouteCard::Follow(const TFollowed &Followed)
         FOwnSpeedImperial = Imperial();
     FHoursValid = 0;
     UpdateState();
-    return {};
+    return { 0, 0, 0, 0 };
 }
 
 TCardChange TRouteCard::SeparatorChanged(char Separator)
 {
     FSeparator = Separator;
-    for (TLeg &Leg : FLegs)
+    for (TLeg &Leg : FLegs) {
         for (std::size_t C = 0; C < 3; ++C) {
             TCell &Cell = Leg.Cells[C];
             ReadCell(Cell, C, Cell.Text, Cell.Unit, false);
-            Derive(Leg);
         }
+        Derive(Leg);
+    }
     ReadSpeed();
-    FSumFrom = 0;
-    SumFrom(0);
+    SumFrom(0, FLegs.size());
     UpdateState();
-    return {};
+    return { 0, 0, 0, 0 };
 }
 
 TCardChange TRouteCard::SetRule(TWalkingRule Rule)
@@ -557,7 +555,7 @@ TCardChange TRouteCard::SetRule(TWalkingRule Rule)
     FRule = Rule;
     FHoursValid = 0;
     UpdateState();
-    return {};
+    return { 0, 0, 0, 0 };
 }
 
 TCardChange TRouteCard::SetOwnSpeed(const std::string &Text)
@@ -567,7 +565,7 @@ TCardChange TRouteCard::SetOwnSpeed(const std::string &Text)
     FOwnSpeedText = Text;
     ReadSpeed();
     UpdateState();
-    return {};
+    return { 0, 0, 0, 0 };
 }
 
 TCardChange TRouteCard::Replace(std::size_t At, std::size_t Count, std::vector<TLeg> Legs,
@@ -593,8 +591,7 @@ TCardChange TRouteCard::Replace(std::size_t At, std::size_t Count, std::vector<T
     }
     for (std::size_t J = At; J < At + Inserted; ++J)
         Derive(FLegs[J]);
-    FSumFrom = At + Inserted;
-    SumFrom(At);
+    SumFrom(At, At + Inserted);
     if (Record) {
         FSteps.push_back({ At, Inserted, std::move(Old) });
         if (FSteps.size() > MaxSteps)

@@ -290,7 +290,9 @@ private:
                   bool EitherSeparator);
     void ReadSpeed();
     void Derive(TLeg &Leg);
-    void SumFrom(std::size_t Leg);
+    // The running sums from leg From on; past Changed (the legs that changed end there) they
+    // stop where they agree with those before.
+    void SumFrom(std::size_t From, std::size_t Changed);
     void HoursFrom(std::size_t Leg);
     long double RoundedSum(std::size_t Leg, std::size_t Column) const;
     long double NatureOf(long double MapMm) const;
@@ -311,8 +313,6 @@ private:
 
     std::vector<TLeg> FLegs;
     std::vector<TSoFar> FSoFar;
-    // The running sums after an action hold from here on (SumFrom stops where they agree).
-    std::size_t FSumFrom = 0;
     // Din33466: FSoFar[..].Hours holds up to here.
     std::size_t FHoursValid = 0;
     // The map units legs were typed in; 0 for none (a leg typed while the main window named
