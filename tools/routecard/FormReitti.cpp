@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +33,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -204,14 +206,49 @@ private:
     TRouteTableModel *const FModel;
 };
 
+// The card's words (headings and the total row's name), each looked up by Translate.
+template <typename F>
+TCardWords WordsOf(F Translate)
+{
+    const auto Word = [&](const char *Source) { return Translate(Source).toStdString(); };
+    TCardWords Words;
+    Words.Leg = Word(QT_TRANSLATE_NOOP("TFormReitti", "Osuus"));
+    Words.MapLength = Word(QT_TRANSLATE_NOOP("TFormReitti", "Kartalla"));
+    Words.Up = Word(QT_TRANSLATE_NOOP("TFormReitti", "Nousu"));
+    Words.Down = Word(QT_TRANSLATE_NOOP("TFormReitti", "Lasku"));
+    Words.Name = Word(QT_TRANSLATE_NOOP("TFormReitti", "Nimi"));
+    Words.Nature = Word(QT_TRANSLATE_NOOP("TFormReitti", "Luonnossa"));
+    Words.NatureSoFar = Word(QT_TRANSLATE_NOOP("TFormReitti", "Kertymä"));
+    Words.Time = Word(QT_TRANSLATE_NOOP("TFormReitti", "Aika"));
+    Words.TimeSoFar = Word(QT_TRANSLATE_NOOP("TFormReitti", "Aikaa kertynyt"));
+    Words.Total = Word(QT_TRANSLATE_NOOP("TFormReitti", "Yhteensä"));
+    return Words;
+}
+
+// The card's words in every language the program speaks: a card saved in one is opened and
+// pasted in another. Read once, from the translation files.
+std::span<const TCardWords> CardLanguages()
+{
+    static const std::vector<TCardWords> Languages = [] {
+        std::vector<TCardWords> All;
+        for (const TLanguage Language :
+             { TLanguage::Finnish, TLanguage::Swedish, TLanguage::English }) {
+            const TTranslations Words(Language);
+            All.push_back(WordsOf([&](const char *Source) {
+                return Words.Text("TFormReitti", Source);
+            }));
+        }
+        return All;
+    }();
+    return Languages;
+}
+
 } // namespace
 
 TFormReitti::TFormReitti(const TFollowed &Followed, QWidget *Parent)
-    : TToolWindow(Parent), FCard(std::make_unique<TRouteCard>())
+    : TToolWindow(Parent), FCard(std::make_unique<TRouteCard>(Followed, DecimalSeparator()))
 {
     setWindowTitle(tr("Reitti"));
-    FCard->SetSeparator(DecimalSeparator());
-    FCard->Follow(Followed);
     FModel = new TRouteTableModel(*FCard, this);
     FModel->SetWarningIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     FModel->SetOnEdit([this](int Row, int Column, const QString &Text) {
@@ -223,15 +260,10 @@ TFormReitti::TFormReitti(const TFollowed &Followed, QWidget *Parent)
     SizeColumns();
 
     connect(CBSaanto, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        FCard->SetRule(TWalkingRule(std::max(Index, 0)));
-        FModel->ResultsChanged();
-        ShowTotals();
+        Show(FCard->SetRule(TWalkingRule(std::max(Index, 0))));
     });
-    EditNopeus->SetOnChange([this](QObject *) {
-        FCard->SetOwnSpeed(EditNopeus->text().toStdString());
-        FModel->ResultsChanged();
-        ShowTotals();
-    });
+    EditNopeus->SetOnChange(
+            [this](QObject *) { Show(FCard->SetOwnSpeed(EditNopeus->text().toStdString())); });
     connect(ButtonAvaa, &QPushButton::clicked, this, [this] { Guarded([this] { AvaaClick(); }); });
     connect(ButtonKopioi, &QPushButton::clicked, this,
             [this] { Guarded([this] { KopioiClick(); }); });
@@ -335,11 +367,17 @@ void TFormReitti::BuildControls()
 
 void TFormReitti::Follow(const TFollowed &Followed)
 {
-    FCard->Follow(Followed);
     // The numbers change, the legs stay: the results told once, the headings if their unit
     // changed.
+    Show(FCard->Follow(Followed));
+}
+
+void TFormReitti::Show(const TCardChange &Change)
+{
     ShowHeadings();
-    FModel->ResultsChanged();
+    FModel->Apply(Change);
+    if (Change.Inserted > 0)
+        FitRow(int(Change.At + Change.Inserted - 1));
     ShowTotals();
 }
 
@@ -363,13 +401,11 @@ void TFormReitti::CellEdited(int Row, int Column, const QString &Text)
     if (Column >= Typed || Row < 0 || std::size_t(Row) >= FCard->Count())
         return;
     std::string New = Text.toStdString();
-    if (FCard->Text(std::size_t(Row), TLegColumn(Column)) == New)
+    // An edit that leaves the text as it was changes nothing, not even the saved flag.
+    if (FCard->CellText(std::size_t(Row), CardColumnOf(TLegColumn(Column))) == New)
         return;
-    FCard->SetText(std::size_t(Row), TLegColumn(Column), std::move(New));
-    FChanged = true;
-    FModel->LegEdited(Row);
+    Show(FCard->SetText(std::size_t(Row), TLegColumn(Column), std::move(New)));
     FitRow(Row);
-    ShowTotals();
 }
 
 void TFormReitti::EndLeg()
@@ -378,10 +414,9 @@ void TFormReitti::EndLeg()
     const std::size_t Next = std::size_t(Row) + 1;
     if (Next >= FCard->Count()) {
         // A blank leg is not ended: Enter on it again adds no second one.
-        if (FCard->Legs().at(std::size_t(Row)).Blank)
+        if (FCard->Leg(std::size_t(Row)).Blank)
             return SetCurrent(Row, TColumn::Length);
-        FCard->Insert(Next);
-        FModel->LegsInserted(int(Next), 1);
+        Show(FCard->Insert(Next));
     }
     SetCurrent(int(Next), TColumn::Length);
 }
@@ -392,12 +427,8 @@ void TFormReitti::RemoveLeg()
     if (Row < 0)
         return;
     const int Column = std::max(CurrentColumn(), 0);
-    const bool Blank = FCard->Legs().at(std::size_t(Row)).Blank;
-    FCard->Remove(std::size_t(Row));
-    FChanged = FChanged || !Blank;
-    FModel->LegsRemoved(Row, 1);
+    Show(FCard->Remove(std::size_t(Row)));
     SetCurrent(std::min(Row, FModel->rowCount() - 1), Column);
-    ShowTotals();
     Tell(tr("Osuus %1 poistettu").arg(Row + 1));
 }
 
@@ -408,62 +439,63 @@ void TFormReitti::MoveLeg(int By)
     if (Row < 0 || To < 0 || To >= FModel->rowCount())
         return;
     const int Column = std::max(CurrentColumn(), 0);
-    FCard->Move(std::size_t(Row), std::size_t(To));
-    FChanged = true;
-    FModel->LegMoved(Row, To);
+    Show(FCard->Move(std::size_t(Row), std::size_t(To)));
     SetCurrent(To, Column);
-    ShowTotals();
 }
 
 void TFormReitti::PasteLegs(const QString &Text)
 {
-    // Stopgap until the card pastes: leg by leg.
     const int Row = std::max(CurrentRow(), 0), Column = std::max(CurrentColumn(), 0);
-    QStringList Lines = Text.split(u'\n');
-    if (!Lines.isEmpty() && Lines.constLast().isEmpty())
-        Lines.removeLast();
-    for (int Line = 0; Line < Lines.size(); ++Line) {
-        const std::size_t Leg = std::size_t(Row + Line);
-        if (Leg >= FCard->Count())
-            FCard->Insert(Leg);
-        const QStringList Cells = Lines.at(Line).split(u'\t');
-        for (int Cell = 0; Cell < Cells.size() && Column + Cell < Typed; ++Cell)
-            FCard->SetText(Leg, TLegColumn(Column + Cell), Cells.at(Cell).toStdString());
+    if (Column >= Typed || Text.isEmpty())
+        return;
+    const QByteArray Bytes = Text.toUtf8();
+    TCardChange Change;
+    try {
+        // Over the legs from the current one on, as a spreadsheet pastes; new legs past the
+        // last.
+        Change = FCard->Paste(std::size_t(Row), TLegColumn(Column),
+                              std::string_view(Bytes.constData(), std::size_t(Bytes.size())),
+                              true, CardLanguages());
+    } catch (const ECardText &Refused) {
+        throw std::runtime_error(
+                tr("Leikepöydän rivejä ei liitetty: rivi %1: %2")
+                        .arg(Refused.Row())
+                        .arg(CardFailureText(Refused.Why()))
+                        .toStdString());
     }
-    FChanged = true;
-    FModel->LegsReplaced();
+    Show(Change);
     SizeColumns();
-    ShowTotals();
+    const int Pasted = int(Change.Inserted);
+    SetCurrent(std::min(Row + std::max(Pasted, 1) - 1, FModel->rowCount() - 1), Column);
+    Tell(tr("Osuuksia liitetty: %1").arg(Pasted));
 }
 
-void TFormReitti::UndoStep() { }
+void TFormReitti::UndoStep()
+{
+    if (!FCard->State().CanUndo)
+        return;
+    const int Column = std::max(CurrentColumn(), 0);
+    const TCardChange Change = FCard->Undo();
+    Show(Change);
+    SetCurrent(std::min(int(Change.At), FModel->rowCount() - 1), Column);
+    Tell(tr("Kumottu"));
+}
+
 
 TCardWords TFormReitti::CardWords() const
 {
-    const QStringList &Headings = FModel->Headings();
-    const auto Heading = [&](int Column) { return Headings.at(Column).toStdString(); };
-    TCardWords Words;
-    Words.Leg = tr("Osuus").toStdString();
-    Words.MapLength = Heading(TColumn::Length);
-    Words.Up = Heading(TColumn::Climb);
-    Words.Down = Heading(TColumn::Descent);
-    Words.Name = Heading(TColumn::Name);
-    Words.Nature = Heading(TColumn::Nature);
-    Words.NatureSoFar = Heading(TColumn::NatureSoFar);
-    Words.Time = Heading(TColumn::Time);
-    Words.TimeSoFar = Heading(TColumn::TimeSoFar);
-    Words.Total = tr("Yhteensä").toStdString();
-    if (FCard->Totals().LeftOut > 0)
+    TCardWords Words = WordsOf([](const char *Source) { return tr(Source); });
+    if (FCard->State().LeftOut > 0)
         Words.TotalNote =
-                tr("Osuuksia jätetty pois: %1").arg(FCard->Totals().LeftOut).toStdString();
+                tr("Osuuksia jätetty pois: %1").arg(FCard->State().LeftOut).toStdString();
     return Words;
 }
 
 void TFormReitti::KopioiClick()
 {
     QApplication::clipboard()->setText(FromStd(CardTabText(FCard->Card(CardWords()))));
-    const std::size_t Legs = FCard->Totals().Legs + FCard->Totals().LeftOut;
-    Tell(tr("Reittikortti kopioitu, osuuksia %1").arg(Legs));
+    Tell(tr("Reittikortti kopioitu, osuuksia %1")
+                 .arg(FCard->State().Legs + FCard->State().LeftOut));
 }
 
 void TFormReitti::TallennaClick()
@@ -483,7 +515,7 @@ void TFormReitti::SaveCard(const QString &Path, const TFileCalls &Calls)
     } catch (const EFileWrite &Error) {
         throw std::runtime_error(FileWriteText(Error).toStdString());
     }
-    FChanged = false;
+    FCard->Saved();
     Tell(tr("Reittikortti tallennettu"));
 }
 
@@ -498,12 +530,58 @@ void TFormReitti::AvaaClick()
 
 void TFormReitti::OpenCard(const QString &Path)
 {
-    (void)Path;
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly))
+        throw std::runtime_error(tr("Tiedostoa %1 ei voitu avata: %2")
+                                         .arg(Path, File.errorString())
+                                         .toStdString());
+    const QByteArray Bytes = File.readAll();
+    if (File.error() != QFileDevice::NoError)
+        throw std::runtime_error(tr("Tiedostoa %1 ei voitu lukea: %2")
+                                         .arg(Path, File.errorString())
+                                         .toStdString());
+    try {
+        FCard->Open(std::string_view(Bytes.constData(), std::size_t(Bytes.size())),
+                    CardLanguages());
+    } catch (const ECardText &Refused) {
+        throw std::runtime_error(tr("Tiedosto %1 ei ole luettava reittikortti: rivi %2: %3")
+                                         .arg(Path)
+                                         .arg(Refused.Row())
+                                         .arg(CardFailureText(Refused.Why()))
+                                         .toStdString());
+    }
+    FModel->LegsReplaced();
+    ShowHeadings();
+    SizeColumns();
+    ShowTotals();
+    SetCurrent(0, TColumn::Length);
+    Tell(tr("Reittikortti avattu, osuuksia %1").arg(FCard->State().Legs + FCard->State().LeftOut));
+}
+
+QString TFormReitti::CardFailureText(TCardFailure Why)
+{
+    switch (Why) {
+    case TCardFailure::NotText:
+        return tr("ei tekstiä");
+    case TCardFailure::NoHeadings:
+        return tr("reittikortin otsikkoriviä ei löydy");
+    case TCardFailure::UnknownUnit:
+        return tr("otsikon yksikkö on tuntematon");
+    case TCardFailure::SameColumnTwice:
+        return tr("kaksi otsikkoa samalle sarakkeelle");
+    case TCardFailure::Quoting:
+        return tr("lainausmerkki jäi sulkematta");
+    case TCardFailure::TooManyCells:
+        return tr("enemmän soluja kuin otsikoita");
+    case TCardFailure::AfterTotal:
+        return tr("osuus yhteensä-rivin jälkeen");
+    }
+    return {};
 }
 
 bool TFormReitti::MayClose()
 {
-    if (!FChanged)
+    if (!FCard->State().Modified)
         return true;
     QPointer<QWidget> Focus = focusWidget();
     QMessageBox Box(QMessageBox::Question, windowTitle(),
@@ -522,7 +600,7 @@ bool TFormReitti::MayClose()
         bool Saved = false;
         Guarded([&] {
             TallennaClick();
-            Saved = !FChanged;
+            Saved = !FCard->State().Modified;
         });
         return Saved;
     }
@@ -543,21 +621,11 @@ void TFormReitti::Tell(const QString &Text)
 
 void TFormReitti::ShowHeadings()
 {
-    LabelMittakaava->setText(ScaleText(FCard->Scale()));
-    const auto WithUnit = [](const QString &Caption, const std::string &Unit) {
-        return Unit.empty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, FromStd(Unit));
-    };
-    const std::string Heights = FCard->HeightUnit();
-    const QStringList Headings = {
-        WithUnit(tr("Kartalla"), FCard->MapUnitName()),
-        WithUnit(tr("Nousu"), Heights),
-        WithUnit(tr("Lasku"), Heights),
-        tr("Nimi"),
-        WithUnit(tr("Luonnossa"), FCard->NatureUnitName()),
-        WithUnit(tr("Kertymä"), FCard->NatureUnitName()),
-        tr("Aika"),
-        tr("Aikaa kertynyt"),
-    };
+    LabelMittakaava->setText(ScaleText(FCard->State().Scale));
+    const TCardWords Words = CardWords();
+    QStringList Headings;
+    for (int Column = 0; Column < Columns; ++Column)
+        Headings.append(FromStd(FCard->Heading(TCardColumn(Column + 1), Words)));
     const QString Rounding = tr("Ajat pyöristetään minuuteiksi vasta lopuksi, joten osuuksien "
                                 "näytettyjen aikojen summa voi poiketa kokonaisajasta minuutilla.");
     if (Headings != FModel->Headings()) {
@@ -618,70 +686,62 @@ void TFormReitti::FitRow(int Row)
 
 void TFormReitti::ShowTotals()
 {
-    const TRouteTotals &Totals = FCard->Totals();
-    const QString Heights = QString::fromLatin1(FCard->HeightUnit());
-    const auto Number = [this](double X) { return FromStd(FCard->Number(X)); };
-    const TRouteProblem Problem = FCard->Problem();
+    const TRouteCard::TState &State = FCard->State();
+    const QString Heights = FromStd(State.HeightUnit);
 
     QString Why;
-    switch (Problem) {
-    case TRouteProblem::None:
+    switch (State.Problem) {
+    case TToolProblem::None:
         break;
-    case TRouteProblem::ScaleNotPositive:
+    case TToolProblem::ScaleNotPositive:
         Why = tr("Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa");
         break;
-    case TRouteProblem::NoUnit:
+    case TToolProblem::NoUnit:
         Why = tr("Tuntematon yksikkö");
         break;
-    case TRouteProblem::OutOfRange:
+    case TToolProblem::OutOfRange:
         Why = tr("Tulos on lukualueen ulkopuolella");
         break;
     }
 
+    // The core decides which totals show: those it leaves empty are left out.
     QStringList Parts;
-    if (Problem != TRouteProblem::OutOfRange) {
+    if (!State.MapLength.empty())
+        Parts.append(tr("kartalla %1 %2").arg(FromStd(State.MapLength), FromStd(State.MapUnit)));
+    if (!State.Nature.empty())
         Parts.append(
-                tr("kartalla %1 %2").arg(Number(Totals.MapLength), FromStd(FCard->MapUnitName())));
-        if (Problem == TRouteProblem::None)
-            Parts.append(tr("luonnossa %1 %2")
-                                 .arg(Number(Totals.Nature), FromStd(FCard->NatureUnitName())));
-        Parts.append(tr("nousu %1 %2").arg(Number(Totals.Up), Heights));
-        Parts.append(tr("lasku %1 %2").arg(Number(Totals.Down), Heights));
-        if (Problem == TRouteProblem::None)
-            Parts.append(
-                    tr("aika %1").arg(FromStd(DurationText(Totals.Hours, FCard->Separator()))));
-    }
+                tr("luonnossa %1 %2").arg(FromStd(State.Nature), FromStd(State.NatureUnit)));
+    if (!State.Up.empty())
+        Parts.append(tr("nousu %1 %2").arg(FromStd(State.Up), Heights));
+    if (!State.Down.empty())
+        Parts.append(tr("lasku %1 %2").arg(FromStd(State.Down), Heights));
+    if (!State.Time.empty())
+        Parts.append(tr("aika %1").arg(FromStd(State.Time)));
     if (!Why.isEmpty())
         Parts.append(Why);
-    if (Totals.LeftOut > 0)
-        Parts.append(tr("osuuksia jätetty pois: %1").arg(Totals.LeftOut));
+    if (State.LeftOut > 0)
+        Parts.append(tr("osuuksia jätetty pois: %1").arg(State.LeftOut));
     EditYhteensa->setText(Parts.join(QStringLiteral(", ")));
     EditYhteensa->setCursorPosition(0);
 
-    // The own speed: its unit in the caption, the rule's speed in its place while it is empty,
-    // and why a text there is not used.
-    const QString Unit = QString::fromLatin1(FCard->SpeedUnit());
-    LabelNopeus->setText(tr("Oma &nopeus (%1):").arg(Unit));
-    EditNopeus->setAccessibleName(tr("Oma nopeus tasamaalla (%1)").arg(Unit));
-    const double RuleSpeed = std::round(FCard->FlatSpeed() * 10) / 10;
-    if (FCard->OwnSpeed() != TCellReading::Read)
-        EditNopeus->setPlaceholderText(Number(RuleSpeed));
-    QStringList Notes;
-    if (!Why.isEmpty())
-        Notes.append(Why);
-    if (FCard->OwnSpeed() == TCellReading::NotRead || FCard->OwnSpeed() == TCellReading::Negative)
-        Notes.append(
-                tr("Oma nopeus ei kelpaa; käytössä säännön %1 %2").arg(Number(RuleSpeed), Unit));
-    LabelTila->setText(Notes.join(u'\n'));
+    // The own speed: its unit in the caption (a screen reader speaks the caption it sees), the
+    // rule's speed in its place while it is empty; the field's own mark says why a text there
+    // is not used.
+    const QString Unit = FromStd(State.SpeedUnit);
+    LabelNopeus->setText(Unit.isEmpty() ? tr("Oma &nopeus:") : tr("Oma &nopeus (%1):").arg(Unit));
+    EditNopeus->setAccessibleName(Unit.isEmpty()
+                                          ? tr("Oma nopeus tasamaalla")
+                                          : tr("Oma nopeus tasamaalla (%1)").arg(Unit));
+    EditNopeus->setPlaceholderText(FromStd(State.RuleSpeed));
+    EditNopeus->ShowState(State.OwnSpeed);
+    LabelTila->setText(Why);
 }
 
 void TFormReitti::SeparatorChanged()
 {
     Guarded([this] { EditNopeus->ParseText(); });
-    FCard->SetSeparator(DecimalSeparator());
-    ShowHeadings();
+    Show(FCard->SeparatorChanged(DecimalSeparator()));
     FModel->EverythingChanged();
-    ShowTotals();
 }
 
 void TFormReitti::changeEvent(QEvent *Event)
@@ -691,4 +751,9 @@ void TFormReitti::changeEvent(QEvent *Event)
     if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange)
         if (FModel && TableOsuudet)
             SizeColumns();
+}
+
+bool TFormReitti::Changed() const
+{
+    return FCard->State().Modified;
 }

@@ -22,7 +22,9 @@ class QTableView;
 class TEditDouble;
 class TRouteCard;
 class TRouteTableModel;
+struct TCardChange;
 struct TCardWords;
+enum class TCardFailure;
 
 class TFormReitti : public TToolWindow
 {
@@ -51,7 +53,7 @@ public:
     // exception worded for the error box (the row and the reason) and changes nothing.
     void OpenCard(const QString &Path);
     // Whether legs changed since the card was last saved or opened.
-    bool Changed() const { return FChanged; }
+    bool Changed() const;
 
     // The keys of the table of legs, when no cell is being edited (the table passes them on).
     // Enter ends the leg: the next one, a new one after the last, in its length.
@@ -73,6 +75,10 @@ private:
     void BuildControls();
     void CellEdited(int Row, int Column, const QString &Text);
     TCardWords CardWords() const;
+    static QString CardFailureText(TCardFailure Why);
+    // What an action of the card changed, shown: the table told of it, the headings and the
+    // lines outside the table written anew.
+    void Show(const TCardChange &Change);
     // The parts of the window outside the table; the table hears from its model.
     void ShowHeadings();
     void ShowTotals();
@@ -88,7 +94,6 @@ private:
 
     const std::unique_ptr<TRouteCard> FCard;
     TRouteTableModel *FModel = nullptr;
-    bool FChanged = false;
 
     QLabel *LabelMittakaava = nullptr;
     QComboBox *CBSaanto = nullptr;

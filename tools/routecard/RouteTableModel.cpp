@@ -47,50 +47,29 @@ void TRouteTableModel::TellRows(int First, int Last, int FirstColumn, int LastCo
     emit dataChanged(index(First, FirstColumn), index(Last, LastColumn));
 }
 
-void TRouteTableModel::LegEdited(int Row)
+void TRouteTableModel::Apply(const TCardChange &Change)
 {
-    TellRows(Row, Row, 0, Typed - 1);
-    TellRows(Row, FRows - 1, Typed, Columns - 1);
-}
-
-void TRouteTableModel::ResultsChanged()
-{
-    TellRows(0, FRows - 1, Typed, Columns - 1);
+    const int At = int(Change.At), Removed = int(Change.Removed), Inserted = int(Change.Inserted);
+    const int Kept = std::min(Removed, Inserted);
+    // Rows that stay rows: their typed cells (a move, an edit, a paste over legs).
+    TellRows(At, At + Kept - 1, 0, Typed - 1);
+    if (Removed > Kept) {
+        beginRemoveRows({}, At + Kept, At + Removed - 1);
+        FRows -= Removed - Kept;
+        endRemoveRows();
+    } else if (Inserted > Kept) {
+        beginInsertRows({}, At + Kept, At + Inserted - 1);
+        FRows += Inserted - Kept;
+        endInsertRows();
+    }
+    if (Change.ResultsFrom != TCardChange::None)
+        TellRows(int(std::min<std::size_t>(Change.ResultsFrom, std::size_t(FRows))), FRows - 1,
+                 Typed, Columns - 1);
 }
 
 void TRouteTableModel::EverythingChanged()
 {
     TellRows(0, FRows - 1, 0, Columns - 1);
-}
-
-void TRouteTableModel::LegsInserted(int At, int Count)
-{
-    beginInsertRows({}, At, At + Count - 1);
-    FRows += Count;
-    endInsertRows();
-    // The legs after them have new running totals.
-    TellRows(At + Count, FRows - 1, Typed, Columns - 1);
-}
-
-void TRouteTableModel::LegsRemoved(int At, int Count)
-{
-    beginRemoveRows({}, At, At + Count - 1);
-    FRows -= Count;
-    endRemoveRows();
-    // Removing the only leg leaves a blank one in its place.
-    if (FRows < int(FCard.Count()))
-        LegsInserted(FRows, int(FCard.Count()) - FRows);
-    TellRows(At, FRows - 1, Typed, Columns - 1);
-}
-
-void TRouteTableModel::LegMoved(int From, int To)
-{
-    if (From == To)
-        return;
-    // Qt names the place before which the row goes, in the rows as they were.
-    beginMoveRows({}, From, From, {}, To > From ? To + 1 : To);
-    endMoveRows();
-    TellRows(std::min(From, To), FRows - 1, Typed, Columns - 1);
 }
 
 void TRouteTableModel::LegsReplaced()
@@ -114,28 +93,14 @@ QString TRouteTableModel::Text(int Row, int Column) const
 {
     if (Row < 0 || std::size_t(Row) >= FCard.Count() || Column < 0 || Column >= Columns)
         return {};
-    if (Column < Typed)
-        return FromStd(FCard.Text(std::size_t(Row), TLegColumn(Column)));
-    const TLegState &Leg = FCard.Legs()[std::size_t(Row)];
-    if (!Leg.Computed)
-        return {};
-    switch (Column) {
-    case Nature:
-        return FromStd(FCard.Number(Leg.Nature));
-    case NatureSoFar:
-        return FromStd(FCard.Number(Leg.NatureSoFar));
-    case Time:
-        return FromStd(DurationText(Leg.Hours, FCard.Separator()));
-    default:
-        return FromStd(DurationText(Leg.HoursSoFar, FCard.Separator()));
-    }
+    return FromStd(FCard.CellText(std::size_t(Row), TCardColumn(Column + 1)));
 }
 
 QString TRouteTableModel::Mark(int Row, int Column) const
 {
     if (Row < 0 || std::size_t(Row) >= FCard.Count() || Column < 0 || Column >= Name)
         return {};
-    const TLegState &Leg = FCard.Legs()[std::size_t(Row)];
+    const TLegState Leg = FCard.Leg(std::size_t(Row));
     const TCellReading Readings[] = { Leg.Length, Leg.Climb, Leg.Descent };
     switch (Readings[Column]) {
     case TCellReading::NotRead:

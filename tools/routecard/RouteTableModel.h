@@ -1,7 +1,8 @@
 // The table of legs as a view sees it: every cell read from the route card's state when the
 // view paints it, nothing copied. The window hands each edit to the card and then tells the
-// model what the card changed, and the model tells the view only that: a leg typed into is
-// its own cells and the running columns from it on; a change of scale or unit, the results.
+// model what the card says it changed (TCardChange), and the model tells the view only that: a
+// leg typed into is its own cells and the running columns from it on; a change of scale or
+// unit, the results.
 // Nothing here measures text, so an edit costs the same at ten legs and at ten thousand.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <functional>
 
 class TRouteCard;
+struct TCardChange;
 
 class TRouteTableModel : public QAbstractTableModel
 {
@@ -24,7 +26,7 @@ public:
     TRouteTableModel(const TRouteCard &Card, QObject *Parent);
 
     // Where an edit of a cell goes (the window, which hands it to the card); the model then
-    // hears of the change by LegEdited.
+    // hears of the change by Apply.
     using TEdit = std::function<void(int Row, int Column, const QString &Text)>;
     void SetOnEdit(TEdit OnEdit) { FOnEdit = std::move(OnEdit); }
 
@@ -43,17 +45,12 @@ public:
     void SetSpoken(const QModelIndex &Current, TSpoken Spoken);
 
     // ---- What changed in the card, told to the view ----
-    // Leg Row was typed into: its cells, and the running columns from it to the last leg.
-    void LegEdited(int Row);
-    // The scale, a unit, the rule or the speed changed: the results of every leg.
-    void ResultsChanged();
-    // Every text reads anew (the separator changed): every cell.
+    // What one action did (the card's TCardChange): rows replaced, inserted or removed, and
+    // the results from a row on. A follow of the main window is the results of every row.
+    void Apply(const TCardChange &Change);
+    // Every cell reads anew (the separator changed).
     void EverythingChanged();
-    // Count legs were put before At / removed from At; leg From went to place To.
-    void LegsInserted(int At, int Count);
-    void LegsRemoved(int At, int Count);
-    void LegMoved(int From, int To);
-    // The card holds other legs altogether (a file opened, a paste undone).
+    // The card holds other legs altogether (a file opened).
     void LegsReplaced();
 
     int rowCount(const QModelIndex &Parent = {}) const override;

@@ -2,6 +2,7 @@
 // typed with the keyboard, following the main window's scale and units, the card copied and
 // saved and read back as a spreadsheet reads it, both decimal separators and three languages.
 #include "appobject/Application.h"
+#include "controls/EditDouble.h"
 #include "core/FileWriter.h"
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
@@ -356,13 +357,14 @@ private slots:
         QCOMPARE(Cell(0, 6), QStringLiteral("1 h 28 min"));
         Type(In("EditNopeus"), QStringLiteral("3"));
         QCOMPARE(Cell(0, 6), QStringLiteral("1 h 30 min"));
-        // A speed that is no speed: the rule's own, and the window says so.
+        // A speed that is no speed: the rule's own, and the field alone says so.
         Type(In("EditNopeus"), QStringLiteral("0"));
         QCOMPARE(Cell(0, 6), QStringLiteral("1 h 28 min"));
-        QCOMPARE(In<QLabel>("LabelTila")->text(),
-                 QStringLiteral("Oma nopeus ei kelpaa; käytössä säännön 3.1 mph"));
-        Type(In("EditNopeus"), QString());
+        QCOMPARE(In<TEditDouble>("EditNopeus")->MarkText(),
+                 QStringLiteral("Ei luettavissa; käytössä 3.10685596118667"));
         QCOMPARE(In<QLabel>("LabelTila")->text(), QString());
+        Type(In("EditNopeus"), QString());
+        QCOMPARE(In<TEditDouble>("EditNopeus")->MarkText(), QString());
 
         // The rules, picked from the keyboard.
         QVERIFY(ApplyStep(*Form, QStringLiteral("mapunit=mm")));
@@ -598,14 +600,14 @@ private slots:
         const std::string HalfText = Half.toStdString();
         const TRows Expected = {
             { "Osuus", "Kartalla (mm)", "Nousu (m)", "Lasku (m)", "Nimi", "Luonnossa (km)",
-              "Kertymä (km)", "Aika", "Aikaa kertynyt" },
+              "Kertymä (km)", "Aika", "Aikaa kertynyt", "Aika (h:mm)", "Aikaa kertynyt (h:mm)" },
             { "1", "42", HalfText, "", Names[0], separator == ',' ? "1,05" : "1.05",
-              separator == ',' ? "1,05" : "1.05", "0 h 13 min", "0 h 13 min" },
+              separator == ',' ? "1,05" : "1.05", "0 h 13 min", "0 h 13 min", "0:13", "0:13" },
             { "2", "18", "", "", Names[1], separator == ',' ? "0,45" : "0.45",
-              separator == ',' ? "1,5" : "1.5", "0 h 05 min", "0 h 18 min" },
+              separator == ',' ? "1,5" : "1.5", "0 h 05 min", "0 h 18 min", "0:05", "0:18" },
             { "3", "64", "", "", Names[2], separator == ',' ? "1,6" : "1.6", Sum, "0 h 19 min",
-              "0 h 37 min" },
-            { "Yhteensä", "124", HalfText, "0", "", Sum, "", "0 h 37 min", "" },
+              "0 h 37 min", "0:19", "0:37" },
+            { "Yhteensä", "124", HalfText, "0", "", Sum, "", "0 h 37 min", "", "0:37", "" },
         };
 
         // Alt+K presses "Kopioi".
