@@ -15,6 +15,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -23,9 +24,16 @@ namespace {
 
 TFormUnderTest *Form = nullptr;
 int Filled = -1;
-// Per leg count: the paste's time in ms, the resident size after it in KiB.
+// Per leg count: the paste's time in ms, the heap the card grew by in bytes, and the resident
+// size it grew by in KiB.
 std::map<int, double> PasteMs;
+std::map<int, long> HeapBytes;
 std::map<int, long> ResidentKib;
+
+long HeapInUse()
+{
+    return long(mallinfo2().uordblks);
+}
 
 // VmRSS of this process in KiB.
 long ResidentKibNow()
@@ -77,10 +85,12 @@ void Fill(int Legs)
     // A new card: the old one goes without asking, as nothing of it is kept.
     delete Card();
     QCoreApplication::processEvents();
+    // The pasted text is the clipboard's, not the card's.
+    const QString Text = Rows(Legs);
+    malloc_trim(0);
+    const long Before = ResidentKibNow(), HeapBefore = HeapInUse();
     Control<QAction>(*Form, "Reitti1")->trigger();
     QCoreApplication::processEvents();
-    const long Before = ResidentKibNow();
-    const QString Text = Rows(Legs);
     QElapsedTimer Timer;
     Timer.start();
     Table()->setCurrentIndex(Table()->model()->index(0, 0));
@@ -88,6 +98,7 @@ void Fill(int Legs)
     QCoreApplication::processEvents();
     PasteMs[Legs] = double(Timer.nsecsElapsed()) / 1e6;
     ResidentKib[Legs] = ResidentKibNow() - Before;
+    HeapBytes[Legs] = HeapInUse() - HeapBefore;
     Filled = Legs;
     if (Table()->model()->rowCount() < Legs)
         std::fprintf(stderr, "the paste left %d legs of %d\n", Table()->model()->rowCount(), Legs);
@@ -198,9 +209,15 @@ int main(int argc, char *argv[])
             std::printf("  %d legs %.1f us (x%.2f)", Legs, Micros, Micros / Base->second);
         std::printf("\n");
     }
-    for (const auto &[Legs, Ms] : PasteMs)
-        std::printf("paste of %d legs: %.1f ms, resident size +%ld KiB\n", Legs, Ms,
-                    ResidentKib[Legs]);
+    // The card window with its legs, opened and pasted into, against none.
+    for (const auto &[Legs, Ms] : PasteMs) {
+        std::printf("card of %d legs: paste %.1f ms; heap +%.1f KiB, resident size +%ld KiB", Legs,
+                    Ms, double(HeapBytes[Legs]) / 1024, ResidentKib[Legs]);
+        if (Legs > 10 && HeapBytes.count(10))
+            std::printf(" (%.0f bytes of heap a leg beyond the card of 10)",
+                        double(HeapBytes[Legs] - HeapBytes[10]) / (Legs - 10));
+        std::printf("\n");
+    }
     // Nothing may be left unsaved that would ask: the card goes as it is.
     delete Card();
     if (Errors > 0) {

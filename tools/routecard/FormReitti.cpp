@@ -234,9 +234,8 @@ std::span<const TCardWords> CardLanguages()
         for (const TLanguage Language :
              { TLanguage::Finnish, TLanguage::Swedish, TLanguage::English }) {
             const TTranslations Words(Language);
-            All.push_back(WordsOf([&](const char *Source) {
-                return Words.Text("TFormReitti", Source);
-            }));
+            All.push_back(
+                    WordsOf([&](const char *Source) { return Words.Text("TFormReitti", Source); }));
         }
         return All;
     }();
@@ -259,9 +258,8 @@ TFormReitti::TFormReitti(const TFollowed &Followed, QWidget *Parent)
     ShowTotals();
     SizeColumns();
 
-    connect(CBSaanto, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        Show(FCard->SetRule(TWalkingRule(std::max(Index, 0))));
-    });
+    connect(CBSaanto, &QComboBox::currentIndexChanged, this,
+            [this](int Index) { Show(FCard->SetRule(TWalkingRule(std::max(Index, 0)))); });
     EditNopeus->SetOnChange(
             [this](QObject *) { Show(FCard->SetOwnSpeed(EditNopeus->text().toStdString())); });
     connect(ButtonAvaa, &QPushButton::clicked, this, [this] { Guarded([this] { AvaaClick(); }); });
@@ -454,14 +452,13 @@ void TFormReitti::PasteLegs(const QString &Text)
         // Over the legs from the current one on, as a spreadsheet pastes; new legs past the
         // last.
         Change = FCard->Paste(std::size_t(Row), TLegColumn(Column),
-                              std::string_view(Bytes.constData(), std::size_t(Bytes.size())),
-                              true, CardLanguages());
+                              std::string_view(Bytes.constData(), std::size_t(Bytes.size())), true,
+                              CardLanguages());
     } catch (const ECardText &Refused) {
-        throw std::runtime_error(
-                tr("Leikepöydän rivejä ei liitetty: rivi %1: %2")
-                        .arg(Refused.Row())
-                        .arg(CardFailureText(Refused.Why()))
-                        .toStdString());
+        throw std::runtime_error(tr("Leikepöydän rivejä ei liitetty: rivi %1: %2")
+                                         .arg(Refused.Row())
+                                         .arg(CardFailureText(Refused.Why()))
+                                         .toStdString());
     }
     Show(Change);
     SizeColumns();
@@ -481,13 +478,11 @@ void TFormReitti::UndoStep()
     Tell(tr("Kumottu"));
 }
 
-
 TCardWords TFormReitti::CardWords() const
 {
     TCardWords Words = WordsOf([](const char *Source) { return tr(Source); });
     if (FCard->State().LeftOut > 0)
-        Words.TotalNote =
-                tr("Osuuksia jätetty pois: %1").arg(FCard->State().LeftOut).toStdString();
+        Words.TotalNote = tr("Osuuksia jätetty pois: %1").arg(FCard->State().LeftOut).toStdString();
     return Words;
 }
 
@@ -532,14 +527,12 @@ void TFormReitti::OpenCard(const QString &Path)
 {
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly))
-        throw std::runtime_error(tr("Tiedostoa %1 ei voitu avata: %2")
-                                         .arg(Path, File.errorString())
-                                         .toStdString());
+        throw std::runtime_error(
+                tr("Tiedostoa %1 ei voitu avata: %2").arg(Path, File.errorString()).toStdString());
     const QByteArray Bytes = File.readAll();
     if (File.error() != QFileDevice::NoError)
-        throw std::runtime_error(tr("Tiedostoa %1 ei voitu lukea: %2")
-                                         .arg(Path, File.errorString())
-                                         .toStdString());
+        throw std::runtime_error(
+                tr("Tiedostoa %1 ei voitu lukea: %2").arg(Path, File.errorString()).toStdString());
     try {
         FCard->Open(std::string_view(Bytes.constData(), std::size_t(Bytes.size())),
                     CardLanguages());
@@ -709,8 +702,7 @@ void TFormReitti::ShowTotals()
     if (!State.MapLength.empty())
         Parts.append(tr("kartalla %1 %2").arg(FromStd(State.MapLength), FromStd(State.MapUnit)));
     if (!State.Nature.empty())
-        Parts.append(
-                tr("luonnossa %1 %2").arg(FromStd(State.Nature), FromStd(State.NatureUnit)));
+        Parts.append(tr("luonnossa %1 %2").arg(FromStd(State.Nature), FromStd(State.NatureUnit)));
     if (!State.Up.empty())
         Parts.append(tr("nousu %1 %2").arg(FromStd(State.Up), Heights));
     if (!State.Down.empty())
@@ -729,9 +721,8 @@ void TFormReitti::ShowTotals()
     // is not used.
     const QString Unit = FromStd(State.SpeedUnit);
     LabelNopeus->setText(Unit.isEmpty() ? tr("Oma &nopeus:") : tr("Oma &nopeus (%1):").arg(Unit));
-    EditNopeus->setAccessibleName(Unit.isEmpty()
-                                          ? tr("Oma nopeus tasamaalla")
-                                          : tr("Oma nopeus tasamaalla (%1)").arg(Unit));
+    EditNopeus->setAccessibleName(Unit.isEmpty() ? tr("Oma nopeus tasamaalla")
+                                                 : tr("Oma nopeus tasamaalla (%1)").arg(Unit));
     EditNopeus->setPlaceholderText(FromStd(State.RuleSpeed));
     EditNopeus->ShowState(State.OwnSpeed);
     LabelTila->setText(Why);
