@@ -104,9 +104,11 @@ QString TRouteTableModel::Mark(int Row, int Column) const
     const TCellReading Readings[] = { Leg.Length, Leg.Climb, Leg.Descent };
     switch (Readings[Column]) {
     case TCellReading::NotRead:
-        return Tr("Ei luettavissa; osuus jätetty pois yhteissummista");
+        return Tr(QT_TRANSLATE_NOOP("TFormReitti",
+                                    "Ei luettavissa; osuus jätetty pois yhteissummista"));
     case TCellReading::Negative:
-        return Tr("Negatiivinen; osuus jätetty pois yhteissummista");
+        return Tr(QT_TRANSLATE_NOOP("TFormReitti",
+                                    "Negatiivinen; osuus jätetty pois yhteissummista"));
     case TCellReading::Empty:
     case TCellReading::Read:
         break;
@@ -128,9 +130,15 @@ QVariant TRouteTableModel::data(const QModelIndex &Index, int Role) const
             return {};
         const QString Value = Text(Row, Column), Heading = FHeadings.at(Column);
         if (FSpoken == TSpoken::Column)
-            return Value.isEmpty() ? Heading : Tr("%1, %2").arg(Value, Heading);
-        return Value.isEmpty() ? Tr("%1, osuus %2").arg(Heading).arg(Row + 1)
-                               : Tr("%1, osuus %2: %3").arg(Heading).arg(Row + 1).arg(Value);
+            return Value.isEmpty()
+                    ? Heading
+                    : Tr(QT_TRANSLATE_NOOP("TFormReitti", "%1, %2")).arg(Value, Heading);
+        return Value.isEmpty()
+                ? Tr(QT_TRANSLATE_NOOP("TFormReitti", "%1, osuus %2")).arg(Heading).arg(Row + 1)
+                : Tr(QT_TRANSLATE_NOOP("TFormReitti", "%1, osuus %2: %3"))
+                          .arg(Heading)
+                          .arg(Row + 1)
+                          .arg(Value);
     }
     case Qt::TextAlignmentRole:
         return Column == Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
