@@ -642,7 +642,6 @@ void TFormReitti::SizeColumns()
     const QFontMetrics Metrics(TableOsuudet->font());
     const int Margin =
             2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-    int Width = 0;
     for (int Column = 0; Column < Columns; ++Column) {
         int Wanted = std::max(Header->sectionSizeHint(Column),
                               Metrics.horizontalAdvance(Sample[Column]) + Margin);
@@ -652,10 +651,19 @@ void TFormReitti::SizeColumns()
                 Wanted = std::max(Wanted, Table->CellWidth(FModel->index(Row, Column)));
             Header->resizeSection(Column, Wanted);
         }
-        Width += Wanted;
     }
+    FitWidth();
+}
+
+void TFormReitti::FitWidth()
+{
     // Wide enough for every column and the name's heading: the name column takes the rest and
     // never less than its heading.
+    const QHeaderView *Header = TableOsuudet->horizontalHeader();
+    int Width = Header->sectionSizeHint(TColumn::Name);
+    for (int Column = 0; Column < Columns; ++Column)
+        if (Column != TColumn::Name)
+            Width += Header->sectionSize(Column);
     TableOsuudet->setMinimumWidth(Width + TableOsuudet->verticalHeader()->sizeHint().width()
                                   + 2 * TableOsuudet->frameWidth()
                                   + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
@@ -666,15 +674,20 @@ void TFormReitti::FitRow(int Row)
     QHeaderView *Header = TableOsuudet->horizontalHeader();
     const auto *Table = static_cast<const TLegTable *>(TableOsuudet);
     const int Last = FModel->rowCount() - 1;
+    bool Widened = false;
     for (int Column = 0; Column < Columns; ++Column) {
         if (Column == TColumn::Name)
             continue;
         // The running totals grow along the card: the last leg's are the widest.
         const int At = Column >= Typed && Column != TColumn::Time ? Last : Row;
         const int Wanted = Table->CellWidth(FModel->index(At, Column));
-        if (Wanted > Header->sectionSize(Column))
+        if (Wanted > Header->sectionSize(Column)) {
             Header->resizeSection(Column, Wanted);
+            Widened = true;
+        }
     }
+    if (Widened)
+        FitWidth();
 }
 
 void TFormReitti::ShowTotals()

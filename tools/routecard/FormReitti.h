@@ -88,6 +88,8 @@ private:
     void SizeColumns();
     // Widens a column that Row's cells (or the last leg's running totals) no longer fit.
     void FitRow(int Row);
+    // The table's least width: every column as it is, the name column its heading.
+    void FitWidth();
     void SetCurrent(int Row, int Column);
     int CurrentRow() const;
     int CurrentColumn() const;

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -791,6 +792,251 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!Window()->isVisible());
         QCOMPARE(Form.Errors().Take(), QStringList());
+    }
+
+    // The view hears only what changed: an edit, its leg's cells and the running columns from
+    // it on; a follow of the main window, the results and no structure.
+    void theViewHearsOnlyWhatChanged()
+    {
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        Keys(QStringLiteral("42\n18\n65\n30\n20\n"));
+        QCOMPARE(Rows(), 6);
+        QSignalSpy Changed(Model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy Reset(Model(), &QAbstractItemModel::modelReset);
+        QSignalSpy Inserted(Model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy Removed(Model(), &QAbstractItemModel::rowsRemoved);
+        const auto Ranges = [&Changed] {
+            QStringList Told;
+            for (const QList<QVariant> &Signal : Changed) {
+                const auto From = Signal.at(0).toModelIndex(), To = Signal.at(1).toModelIndex();
+                Told.append(QStringLiteral("%1,%2-%3,%4")
+                                    .arg(From.row())
+                                    .arg(From.column())
+                                    .arg(To.row())
+                                    .arg(To.column()));
+            }
+            Changed.clear();
+            return Told;
+        };
+        // Leg 3's length: its typed cells, then the results from it to the last leg.
+        SetCell(2, 0, QStringLiteral("60"));
+        QCOMPARE(Ranges(), (QStringList{ "2,0-2,3", "2,4-5,7" }));
+        // A name moves no total: the leg's cells only.
+        SetCell(3, 3, QStringLiteral("Hut"));
+        QCOMPARE(Ranges(), QStringList{ "3,0-3,3" });
+        // The main window's scale: one change over the results.
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&*Form));
+        Type(Form->EditMittak, QStringLiteral("50000"));
+        QVERIFY(!Ranges().isEmpty());
+        ::Paste(Form->EditMittak, QStringLiteral("50001"));
+        QCOMPARE(Ranges(), QStringList{ "0,4-5,7" });
+        QCOMPARE(Cell(5, 5).isEmpty(), true);
+        QCOMPARE(Reset.size() + Inserted.size() + Removed.size(), 0);
+    }
+
+    // Ctrl+V takes rows copied from a spreadsheet or from "Kopioi": one leg a line, the cells
+    // from the current column on, over the legs from the current one and past the last; Ctrl+Z
+    // takes a paste, a delete or a move back in one step.
+    void pasteAndUndo()
+    {
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        Keys(QStringLiteral("42\n18\n"));
+        // Two rows of a spreadsheet into the second leg's length: it is replaced, one is new.
+        SetCurrent(1, 0);
+        QApplication::clipboard()->setText(
+                QStringLiteral("10\t100\t\tBridge\r\n20\t\t50\tLake\r\n"));
+        QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Column(0).mid(0, 3), (QStringList{ "42", "10", "20" }));
+        QCOMPARE(Column(3).mid(0, 3), (QStringList{ "", "Bridge", "Lake" }));
+        QCOMPARE(Cell(2, 5), QStringLiteral("1.8"));
+        QVERIFY(Totals().startsWith(
+                QStringLiteral("kartalla 72 mm, luonnossa 1.8 km, nousu 100 m, lasku 50 m")));
+        QCOMPARE(In<QLabel>("LabelIlmoitus")->text(), QStringLiteral("Osuuksia liitetty: 2"));
+        // Names alone into the name column.
+        SetCurrent(0, 3);
+        QApplication::clipboard()->setText(QStringLiteral("Start\n"));
+        QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Column(3).mid(0, 3), (QStringList{ "Start", "Bridge", "Lake" }));
+        QCOMPARE(Column(0).mid(0, 3), (QStringList{ "42", "10", "20" }));
+        // Ctrl+Z: the name paste, then the row paste, each whole.
+        QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Column(3).mid(0, 3), (QStringList{ "", "Bridge", "Lake" }));
+        QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Column(0), (QStringList{ "42", "18", "" }));
+        QVERIFY(Totals().startsWith(QStringLiteral("kartalla 60 mm")));
+
+        // A delete and a move, each taken back in one step.
+        SetCurrent(0, 0);
+        QTest::keyClick(Table(), Qt::Key_Delete);
+        QCOMPARE(Column(0), (QStringList{ "18", "" }));
+        QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Column(0), (QStringList{ "42", "18", "" }));
+        SetCurrent(1, 0);
+        QTest::keyClick(Table(), Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(Column(0), (QStringList{ "18", "42", "" }));
+        QCOMPARE(Cell(1, 5), QStringLiteral("1.5"));
+        QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Column(0), (QStringList{ "42", "18", "" }));
+        QCOMPARE(Cell(1, 5), QStringLiteral("1.5"));
+        QCOMPARE(Cell(0, 5), QStringLiteral("1.05"));
+
+        // The card as "Kopioi" copies it pastes back as the same legs, headings and total
+        // row left out.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Osuus")));
+        SetCurrent(2, 0);
+        Table()->setFocus();
+        QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Column(0), (QStringList{ "42", "18", "42", "18" }));
+        QCOMPARE(Cell(3, 5), QStringLiteral("3"));
+
+        // A block that does not read: the error box with the row and why, the card as it was.
+        QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\t\"name\n"));
+        QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+        const QStringList Errors = Form.Errors().Take();
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors.first().startsWith(
+                         QStringLiteral("Leikepöydän rivejä ei liitetty: rivi 1: ")),
+                 qPrintable(Errors.first()));
+        QCOMPARE(Column(0), (QStringList{ "42", "18", "42", "18" }));
+    }
+
+    // "Avaa..." (Ctrl+O) opens a saved card in place of this one: save, open, save gives the
+    // same bytes; a file that is not a card is refused with its row and why, the card as it
+    // was.
+    void openAgain()
+    {
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        Keys(QStringLiteral("42\t100\t\tLake; north\n18\t\t20\ttwo\n"));
+        SetCell(1, 3, QStringLiteral("two\nlines"));
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        const QString First = Folder.filePath(QStringLiteral("first.csv"));
+        const QString Second = Folder.filePath(QStringLiteral("second.csv"));
+        Window()->SaveCard(First);
+        QVERIFY(!Window()->Changed());
+        // Other legs, then the saved card opened by Ctrl+O through the dialog.
+        SetCurrent(0, 0);
+        QTest::keyClick(Table(), Qt::Key_Delete);
+        QVERIFY(Window()->Changed());
+        QCOMPARE(Column(0), (QStringList{ "18", "" }));
+        AnswerFileDialog(First);
+        QTest::keyClick(Table(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Form.Errors().Take(), QStringList());
+        QCOMPARE(Column(0), (QStringList{ "42", "18" }));
+        QCOMPARE(Column(3), (QStringList{ "Lake; north", "two\nlines" }));
+        QCOMPARE(Cell(1, 5), QStringLiteral("1.5"));
+        QVERIFY(!Window()->Changed());
+        QCOMPARE(In<QLabel>("LabelIlmoitus")->text(),
+                 QStringLiteral("Reittikortti avattu, osuuksia 2"));
+        Window()->SaveCard(Second);
+        const auto Bytes = [](const QString &Path) {
+            QFile File(Path);
+            return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+        };
+        QVERIFY(!Bytes(First).isEmpty());
+        QCOMPARE(Bytes(Second), Bytes(First));
+
+        // Not a card: refused with its row and reason; nothing of the card changes.
+        const QString Other = Folder.filePath(QStringLiteral("other.csv"));
+        QFile Write(Other);
+        QVERIFY(Write.open(QIODevice::WriteOnly));
+        Write.write("Name,Height\r\nHut,12\r\n");
+        Write.close();
+        SetCell(0, 0, QStringLiteral("40"));
+        QVERIFY(Window()->Changed());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, Window()->OpenCard(Other));
+        try {
+            Window()->OpenCard(Other);
+        } catch (const std::exception &Refused) {
+            QCOMPARE(QString::fromUtf8(Refused.what()),
+                     QStringLiteral("Tiedosto %1 ei ole luettava reittikortti: rivi 1: "
+                                    "reittikortin otsikkoriviä ei löydy")
+                             .arg(Other));
+        }
+        QCOMPARE(Column(0), (QStringList{ "40", "18" }));
+        QVERIFY(Window()->Changed());
+        // A file not there: said in the error box.
+        AnswerFileDialog(QString());
+        In<QPushButton>("ButtonAvaa")->click();
+        QCOMPARE(Form.Errors().Take(), QStringList());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 Window()->OpenCard(Folder.filePath(QStringLiteral("none.csv"))));
+        QCOMPARE(Column(0), (QStringList{ "40", "18" }));
+    }
+
+    // A unit change of the main window never changes a route: a leg typed in mm stays 42 mm
+    // under cm, shown with its unit; a climb in m stays in m under mi.
+    void unitsStayWithTheirNumbers()
+    {
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        Keys(QStringLiteral("42\t350\n"));
+        QCOMPARE(Cell(0, 4), QStringLiteral("1.05"));
+        QVERIFY(ApplyStep(*Form, QStringLiteral("mapunit=cm")));
+        QCOMPARE(Heading(0), QStringLiteral("Kartalla (cm)"));
+        QCOMPARE(Cell(0, 0), QStringLiteral("42 mm"));
+        QCOMPARE(Cell(0, 4), QStringLiteral("1.05"));
+        QVERIFY(ApplyStep(*Form, QStringLiteral("natureunit=mi")));
+        QCOMPARE(Heading(1), QStringLiteral("Nousu (ft)"));
+        QCOMPARE(Cell(0, 1), QStringLiteral("350 m"));
+        // A leg typed now is in the column's unit.
+        SetCell(1, 0, QStringLiteral("2"));
+        QCOMPARE(Cell(1, 0), QStringLiteral("2"));
+        QVERIFY(ApplyStep(*Form, QStringLiteral("mapunit=mm")));
+        QCOMPARE(Cell(1, 0), QStringLiteral("2 cm"));
+        QCOMPARE(Cell(0, 0), QStringLiteral("42"));
+    }
+
+    // Every heading shows whole, and the name column keeps its heading, also with imperial
+    // units (the widest headings) and at 14 pt; the same runs at 144 dpi (QT_SCALE_FACTOR=1.5,
+    // tst_formreitti_144dpi).
+    void headingsShowWhole_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("imperial");
+        QTest::addColumn<bool>("afterOpening");
+        QTest::newRow("metric") << 0 << false << false;
+        QTest::newRow("imperial") << 0 << true << false;
+        QTest::newRow("imperial once open") << 0 << true << true;
+        QTest::newRow("14 pt imperial") << 14 << true << false;
+        QTest::newRow("14 pt imperial once open") << 14 << true << true;
+    }
+    void headingsShowWhole()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, imperial);
+        QFETCH(bool, afterOpening);
+        Form.Close();
+        const TScopedFont Font(points);
+        QVERIFY(Form.Open());
+        const auto Imperial = [this] {
+            return ApplyStep(*Form, QStringLiteral("mapunit=inch"))
+                    && ApplyStep(*Form, QStringLiteral("natureunit=mi"));
+        };
+        if (imperial && !afterOpening)
+            QVERIFY(Imperial());
+        QVERIFY(Open());
+        if (imperial && afterOpening)
+            QVERIFY(Imperial());
+        Keys(QStringLiteral("42\t100\t\tLake\n"));
+        QCoreApplication::processEvents();
+        QHeaderView *Header = Table()->horizontalHeader();
+        for (int Section = 0; Section < Model()->columnCount(); ++Section)
+            QVERIFY2(Header->sectionSize(Section) >= Header->sectionSizeHint(Section),
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                        .arg(Heading(Section))
+                                        .arg(Header->sectionSize(Section))
+                                        .arg(Header->sectionSizeHint(Section))));
+        // All of them in the view: none hidden past its right edge.
+        QVERIFY2(Header->length() <= Table()->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(Header->length())
+                                    .arg(Table()->viewport()->width())));
     }
 
     void languages_data()
