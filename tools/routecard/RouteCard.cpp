@@ -298,8 +298,9 @@ void TRouteCard::ReadCell(TCell &Cell, std::size_t Column, std::string Text,
                     Text.erase(0, 1);
             }
             Cell.Text = std::move(Text);
-            // -0 is written "0", as it reads.
-            Cell.Value = Reading.Value + 0.0;
+            // The number as the card writes it (15 digits), so that a card saved and opened
+            // again computes what it computed; -0 is written "0", as it reads.
+            Cell.Value = ReadFieldText(DoubleToStr(Reading.Value, '.'), 0, '.').Value + 0.0;
             Cell.Reading = Cell.Value < 0 ? TCellReading::Negative : TCellReading::Read;
             return;
         }
@@ -320,8 +321,11 @@ void TRouteCard::Derive(TLeg &Leg)
         const TCell &Cell = Leg.Cells[C];
         Leg.Base[C] = 0;
         Leg.Decimals[C] = 0;
-        if (Cell.Reading != TCellReading::Empty)
+        if (Cell.Reading != TCellReading::Empty) {
             Leg.Blank = false;
+            if (C == 0 && Cell.Unit == 0)
+                FUnitless = true;
+        }
         if (!Counts(Cell.Reading)) {
             Leg.LeftOut = true;
             continue;
@@ -331,8 +335,6 @@ void TRouteCard::Derive(TLeg &Leg)
         long double Factor = 1, Offset = 0;
         int FactorDecimals = 0;
         if (C == 0) {
-            if (Cell.Unit == 0)
-                FUnitless = true;
             Factor = FMapUnits[Cell.Unit].Factor;
             Offset = FMapUnits[Cell.Unit].Offset;
             FactorDecimals = DecimalsOf(double(Factor));
@@ -701,7 +703,7 @@ std::string TRouteCard::TypedText(const TLeg &Leg, std::size_t Column, bool AsWr
     if (Cell.Reading == TCellReading::Empty || Cell.Reading == TCellReading::NotRead)
         return AsWritten && Cell.Reading == TCellReading::Empty ? std::string() : Cell.Text;
     std::string Text = AsWritten ? Number(Cell.Value) : Cell.Text;
-    if (Cell.Unit != ColumnUnit(Column))
+    if (Cell.Unit != ColumnUnit(Column) && !UnitName(Column, Cell.Unit).empty())
         Text += " " + std::string(UnitName(Column, Cell.Unit));
     return Text;
 }

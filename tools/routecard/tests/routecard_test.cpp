@@ -467,10 +467,16 @@ TEST(RouteCard, EveryNumberKeepsItsUnit)
     Card.Follow(At(25000, "cm", "km"));
     EXPECT_EQ(Card.State().SpeedUnit, "mph");
     // A leg typed while the main window names no map unit takes the first one it names.
-    TRouteCard Unnamed = CardOf(TFollowed{ 25000, std::nullopt, Unit("km") }, { { "42" } });
+    TRouteCard Unnamed =
+            CardOf(TFollowed{ 25000, std::nullopt, Unit("km") }, { { "42" }, { "-1" } });
     EXPECT_EQ(Unnamed.State().Problem, TToolProblem::NoUnit);
+    EXPECT_EQ(Unnamed.Card(Words)[2][1], "-1");
     Unnamed.Follow(At(25000, "cm", "km"));
-    EXPECT_EQ(Unnamed.CellText(0, TCardColumn::Length), "42");
+    EXPECT_EQ(Typed(Unnamed), (TRows{ { "42", "", "", "" }, { "-1", "", "", "" } }));
+    // A number left out takes it too, and is written as a number.
+    TRouteCard LeftOut = CardOf(TFollowed{ 25000, std::nullopt, Unit("km") }, { { "-1" } });
+    LeftOut.Follow(At(25000, "cm", "km"));
+    EXPECT_EQ(LeftOut.Card(Words)[1][1], "-1");
     EXPECT_EQ(Unnamed.State().Nature, "10.5");
 }
 
@@ -553,7 +559,10 @@ TEST(RouteCard, SavedOpenedAndSavedAgainGivesTheSameBytes)
                                        { "", "", "", "" },
                                        { Typed("6.4"), "", "40", "two\nlines" },
                                        { "oops", "", "-3", "=1+1" },
-                                       { "1", "3 ft", "", "'quoted" } },
+                                       { "1", "3 ft", "", "'quoted" },
+                                       // More digits than the card writes: it computes
+                                       // with the fifteen it writes.
+                                       { Typed("1.23456789012345678"), "", "", "" } },
                                      Separator);
             Card.SetRule(TWalkingRule::Din33466);
             const std::string Csv = CardCsv(Card.Card(Words), Separator);
@@ -562,7 +571,10 @@ TEST(RouteCard, SavedOpenedAndSavedAgainGivesTheSameBytes)
                 TRouteCard Opened(Followed, Separator);
                 Opened.SetRule(TWalkingRule::Din33466);
                 Opened.Open(Saved, Languages);
-                EXPECT_EQ(::Typed(Opened), ::Typed(Card)) << Words.Leg << Separator;
+                // What was typed, but the number of more digits as the card writes it.
+                TRows Legs = ::Typed(Card);
+                Legs.back()[0] = Typed("1.23456789012346");
+                EXPECT_EQ(::Typed(Opened), Legs) << Words.Leg << Separator;
                 EXPECT_EQ(CardCsv(Opened.Card(Words), Separator), Csv) << Words.Leg << Separator;
                 EXPECT_EQ(CardTabText(Opened.Card(Words)), Tab) << Words.Leg << Separator;
                 EXPECT_FALSE(Opened.State().Modified);
