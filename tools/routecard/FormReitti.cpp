@@ -77,6 +77,20 @@ protected:
             auto *Key = static_cast<QKeyEvent *>(Event);
             const bool Moves = Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab
                     || IsPlainEnter(Key) || MovesLeg(Key);
+            // Rows pasted into a cell being edited are rows of legs, as on the table, not one
+            // text of a cell (the editor's text gives way to them).
+            const QString Clipboard = Key->matches(QKeySequence::Paste)
+                    ? QApplication::clipboard()->text()
+                    : QString();
+            if (Clipboard.contains(u'\t') || Clipboard.trimmed().contains(u'\n')) {
+                auto *View = qobject_cast<QAbstractItemView *>(parent());
+                emit closeEditor(Editor, QAbstractItemDelegate::RevertModelCache);
+                if (View) {
+                    QKeyEvent Again(QEvent::KeyPress, Key->key(), Key->modifiers());
+                    QApplication::sendEvent(View, &Again);
+                }
+                return true;
+            }
             if (Moves) {
                 auto *View = qobject_cast<QAbstractItemView *>(parent());
                 emit commitData(Editor);

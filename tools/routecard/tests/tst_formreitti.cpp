@@ -855,6 +855,16 @@ private slots:
         QVERIFY(Totals().startsWith(
                 QStringLiteral("kartalla 72 mm, luonnossa 1.8 km, nousu 100 m, lasku 50 m")));
         QCOMPARE(In<QLabel>("LabelIlmoitus")->text(), QStringLiteral("Osuuksia liitetty: 2"));
+        // Rows pasted into a cell being edited are legs too, not one cell's text.
+        SetCurrent(2, 0);
+        QTest::keyClick(Table(), Qt::Key_F2);
+        QVERIFY(QApplication::focusWidget() != Table());
+        QApplication::clipboard()->setText(QStringLiteral("5\n6\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), Table());
+        QCOMPARE(Column(0), (QStringList{ "42", "10", "5", "6" }));
+        QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Column(0), (QStringList{ "42", "10", "20" }));
         // Names alone into the name column.
         SetCurrent(0, 3);
         QApplication::clipboard()->setText(QStringLiteral("Start\n"));
