@@ -1004,7 +1004,7 @@ private slots:
 
     // Every heading shows whole, and the name column keeps its heading, also with imperial
     // units (the widest headings) and at 14 pt; the same runs at 144 dpi (QT_SCALE_FACTOR=1.5,
-    // tst_formreitti_144dpi).
+    // tst_formreitti_144dpi, and fonts at 144 dpi, tst_formreitti_font_144dpi).
     void headingsShowWhole_data()
     {
         QTest::addColumn<int>("points");
