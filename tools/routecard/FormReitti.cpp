@@ -748,8 +748,11 @@ void TFormReitti::ShowTotals()
     // is not used.
     const QString Unit = FromStd(State.SpeedUnit);
     LabelNopeus->setText(Unit.isEmpty() ? tr("Oma &nopeus:") : tr("Oma &nopeus (%1):").arg(Unit));
-    EditNopeus->setAccessibleName(Unit.isEmpty() ? tr("Oma nopeus tasamaalla")
-                                                 : tr("Oma nopeus tasamaalla (%1)").arg(Unit));
+    // Set only when it changes: a screen reader hears every new name of the field it is in.
+    const QString Spoken = Unit.isEmpty() ? tr("Oma nopeus tasamaalla")
+                                          : tr("Oma nopeus tasamaalla (%1)").arg(Unit);
+    if (EditNopeus->accessibleName() != Spoken)
+        EditNopeus->setAccessibleName(Spoken);
     EditNopeus->setPlaceholderText(FromStd(State.RuleSpeed));
     EditNopeus->ShowState(State.OwnSpeed);
     LabelTila->setText(Why);
