@@ -10,9 +10,11 @@
 // (a conversion would write 1148.29396325459 ft for 350 m and read back beside it), and the
 // totals, which are in the column's unit, add the legs in their own units.
 //
-// Cost: the legs keep their lengths in millimetres and metres and running sums of them, so
-// an edit re-adds the running sums from its leg on (a cheap loop over numbers) and a follow of
-// the main window recomputes nothing per leg; a leg's results are computed when asked for.
+// Cost: the legs keep their lengths in millimetres and metres, added up in a tree of ranges,
+// so an edit adds up log(legs) ranges again, a running total is log(legs) ranges, and a follow
+// of the main window recomputes nothing per leg (but the hours of DIN 33466, which are not
+// linear in the sums: one cheap pass); a leg's results are computed when asked for, and no
+// text is written for a leg that is not asked for.
 #pragma once
 
 #include "core/Followed.h"
@@ -261,15 +263,15 @@ private:
         long double Base[3] = { 0, 0, 0 };
         std::int16_t Decimals[3] = { 0, 0, 0 };
     };
-    // The route up to and including a leg: unrounded sums (long double: no sum of doubles
-    // overflows it) and the most decimal places of their terms, to which they are rounded
-    // when read; the legs that count and those left out.
+    // Legs added up: unrounded sums (long double: no sum of doubles overflows it) and the
+    // most decimal places of their terms, to which they are rounded when read; the legs that
+    // count and those left out; Din33466's hours (not linear in the sums, so added leg by leg).
     struct TSoFar
     {
         long double Sum[3] = { 0, 0, 0 };
+        long double Hours = 0;
         std::int16_t Decimals[3] = { 0, 0, 0 };
         std::uint32_t Legs = 0, LeftOut = 0;
-        long double Hours = 0; // Din33466 only: its hours are not linear in the sums
     };
     // One step back: rows [At, At + Count) of now were Legs before.
     struct TStep
@@ -290,14 +292,17 @@ private:
                   bool EitherSeparator);
     void ReadSpeed();
     void Derive(TLeg &Leg);
-    // The running sums from leg From on; past Changed (the legs that changed end there) they
-    // stop where they agree with those before.
-    void SumFrom(std::size_t From, std::size_t Changed);
-    void HoursFrom(std::size_t Leg);
-    long double RoundedSum(std::size_t Leg, std::size_t Column) const;
+    static void Add(TSoFar &To, const TSoFar &From);
+    TSoFar LeafOf(std::size_t Leg) const;
+    // Legs [From, To) changed (those past the end are none now): their sums and those of
+    // every range above them are added again, O(To - From + log legs).
+    void Refresh(std::size_t From, std::size_t To);
+    // The route up to and including Leg, O(log legs).
+    TSoFar SoFar(std::size_t Leg) const;
+    static long double Rounded(const TSoFar &SoFar, std::size_t Column);
     long double NatureOf(long double MapMm) const;
     long double HoursOf(long double MapMm, long double Up, long double Down) const;
-    long double HoursSoFar(std::size_t Leg) const;
+    long double HoursOf(const TSoFar &SoFar) const;
     long double FlatKmh() const;
     void UpdateState();
     // Rows [At, At + Count) become Legs, the step back recorded when Record.
@@ -308,13 +313,18 @@ private:
     static std::optional<TLayout> FindLayout(std::string_view Text,
                                              std::span<const TCardWords> Languages,
                                              std::optional<char> Separator);
+    static bool IsTotalRow(const std::vector<std::string> &Row, const TLayout &Layout);
     std::vector<TLeg> LegsByHeadings(const std::vector<std::vector<std::string>> &Rows,
                                      const TLayout &Layout);
 
     std::vector<TLeg> FLegs;
-    std::vector<TSoFar> FSoFar;
-    // Din33466: FSoFar[..].Hours holds up to here.
-    std::size_t FHoursValid = 0;
+    // The legs' sums as a tree of ranges: leaf FSize + I is leg I (none past the last), node K
+    // the ranges of 2K and 2K + 1, node 1 the whole card. An edit adds up log(legs) ranges
+    // again, and a running total is log(legs) ranges.
+    std::vector<TSoFar> FTree;
+    std::size_t FSize = 1;
+    // Din33466's hours in FTree are of another scale, rule or speed.
+    bool FHoursStale = true;
     // The map units legs were typed in; 0 for none (a leg typed while the main window named
     // none takes the next unit named).
     std::vector<TOneUnit> FMapUnits;
