@@ -937,12 +937,6 @@ TRouteCard::LegsByHeadings(const std::vector<std::vector<std::string>> &Rows, co
             const auto &Index = Layout.Index[std::size_t(Column)];
             return Index && *Index < Row.size() ? Row[*Index] : std::string();
         };
-        // The legs' numbers keep the blank legs between them.
-        const TFieldReading Number = ReadFieldText(Cell(TCardColumn::Leg), 0, '.');
-        if (Number.Kind == TReadKind::Read && Number.Value == std::floor(Number.Value)
-            && Number.Value > double(Legs.size() + 1)
-            && Number.Value <= double(Legs.size() + 1 + MaxBlankGap))
-            Legs.resize(std::size_t(Number.Value) - 1);
         TLeg Leg;
         for (std::size_t C = 0; C < 3; ++C) {
             std::string Text = Cell(CardColumnOf(TLegColumn(C)));
@@ -951,6 +945,17 @@ TRouteCard::LegsByHeadings(const std::vector<std::vector<std::string>> &Rows, co
             ReadCell(Leg.Cells[C], C, std::move(Text), Units[C], true);
         }
         Leg.Name = FromSpreadsheetText(Cell(TCardColumn::Name));
+        // A row with results only is no leg (the card writes no blank leg).
+        if (IsBlank(Leg.Name)
+            && std::all_of(std::begin(Leg.Cells), std::end(Leg.Cells),
+                           [](const TCell &Cell) { return Cell.Reading == TCellReading::Empty; }))
+            continue;
+        // The legs' numbers keep the blank legs between them.
+        const TFieldReading Number = ReadFieldText(Cell(TCardColumn::Leg), 0, '.');
+        if (Number.Kind == TReadKind::Read && Number.Value == std::floor(Number.Value)
+            && Number.Value > double(Legs.size() + 1)
+            && Number.Value <= double(Legs.size() + 1 + MaxBlankGap))
+            Legs.resize(std::size_t(Number.Value) - 1);
         Legs.push_back(std::move(Leg));
     }
     return Legs;

@@ -596,6 +596,8 @@ TEST(RouteCard, OpensWhatASpreadsheetSavesAgain)
     // commas in a file of semicolons, a heading's unit in another written form, empty rows.
     const std::string Saved = "\"Nimi\";\"Kartalla (millimetri)\";\"Nousu (m)\";\"Osuus\";\"Lis\"\n"
                               "\"Lake\";\"42,5\";\"100\";\"1\";\"my note\"\n"
+                              // Nothing typed, a note beside: no leg.
+                              "\"\";\"\";\"\";\"2\";\"a note only\"\n"
                               "\"\";\"18\";\"\";\"3\";\"\"\n"
                               ";;;;\n"
                               "\"\";\"124\";\"100\";\"Yhteensä\";\"\"\n"
