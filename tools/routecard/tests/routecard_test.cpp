@@ -597,7 +597,7 @@ TEST(RouteCard, OpensWhatASpreadsheetSavesAgain)
     const std::string Saved = "\"Nimi\";\"Kartalla (millimetri)\";\"Nousu (m)\";\"Osuus\";\"Lis\"\n"
                               "\"Lake\";\"42,5\";\"100\";\"1\";\"my note\"\n"
                               // Nothing typed, a note beside: no leg.
-                              "\"\";\"\";\"\";\"2\";\"a note only\"\n"
+                              "\"\";\"\";\"\";\"5\";\"a note only\"\n"
                               "\"\";\"18\";\"\";\"3\";\"\"\n"
                               ";;;;\n"
                               "\"\";\"124\";\"100\";\"Yhteensä\";\"\"\n"
