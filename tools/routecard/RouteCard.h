@@ -185,7 +185,8 @@ public:
     // The main window's scale and units: the numbers follow, no text and no leg changes. A
     // leg typed while the map unit named none takes the first unit named.
     TCardChange Follow(const TFollowed &Followed);
-    // The decimal separator changed: every text is read again with it, every number written.
+    // The decimal separator changed: every text is read again with it, every number written
+    // (every row's marks may change, as its results).
     TCardChange SeparatorChanged(char Separator);
     TCardChange SetRule(TWalkingRule Rule);
     // The own speed field's text: a positive number in State().SpeedUnit replaces the rule's
@@ -193,7 +194,7 @@ public:
     // field, and stays while the field holds a text.
     TCardChange SetOwnSpeed(const std::string &Text);
     // One cell typed. A number may carry a unit ("42 mm", "350 m"); without one it is in the
-    // column's unit. O(1) for a name, O(legs after it) for a number.
+    // column's unit. O(log legs) (Din33466 alike).
     TCardChange SetText(std::size_t Leg, TLegColumn Column, std::string Text);
     // A blank leg before At (Count(): at the end).
     TCardChange Insert(std::size_t At);
@@ -208,7 +209,8 @@ public:
     // either decimal separator. ECardText on a block that does not read; nothing changes then.
     TCardChange Paste(std::size_t Leg, TLegColumn Column, std::string_view Text, bool Overwrite,
                       std::span<const TCardWords> Languages = {});
-    // Takes the last paste, delete, move, insert or cell edit back; nothing without one.
+    // Takes the last paste, delete, move, insert or cell edit back (the last 200); nothing
+    // without one. The change says which rows it put back.
     TCardChange Undo();
     // The card as saved: State().Modified is false until the legs change.
     void Saved();
@@ -225,7 +227,8 @@ public:
     TWalkingRule Rule() const { return FRule; }
     // The legs, in order. A card always holds one at least.
     std::size_t Count() const { return FLegs.size(); }
-    // Leg's results, computed now (O(1)).
+    // Leg's results, computed now (O(log legs)): its readings and whether it counts, its
+    // length in nature and time, and the running totals up to it.
     TLegState Leg(std::size_t Leg) const;
     // What a cell shows: a typed cell its text, with the unit beside a number typed in
     // another unit than its column's; a result as written (empty where not computed). The
