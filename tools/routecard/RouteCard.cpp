@@ -6,6 +6,7 @@
 #include "units/UnitTables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -100,11 +101,6 @@ bool IsUtf8(std::string_view Text)
     return true;
 }
 
-bool IsTotalRow(const std::vector<std::string> &Row, const TCardWords &Words)
-{
-    return std::find(Row.begin(), Row.end(), Words.Total) != Row.end();
-}
-
 bool AllEmpty(const std::vector<std::string> &Row)
 {
     return std::all_of(Row.begin(), Row.end(),
@@ -181,8 +177,9 @@ std::string ClockText(double Hours, char Separator)
 // ---- The card ----
 
 TRouteCard::TRouteCard(const TFollowed &Followed, char Separator)
-    : FLegs(1), FSoFar(1), FMapUnits{ TOneUnit("") }, FSeparator(Separator)
+    : FLegs(1), FMapUnits{ TOneUnit("") }, FSeparator(Separator)
 {
+    Refresh(0, 1);
     Follow(Followed);
 }
 
@@ -351,39 +348,76 @@ void TRouteCard::Derive(TLeg &Leg)
     }
 }
 
-void TRouteCard::SumFrom(std::size_t From, std::size_t Changed)
+void TRouteCard::Add(TSoFar &To, const TSoFar &From)
 {
-    FHoursValid = std::min(FHoursValid, From);
-    for (std::size_t J = From; J < FLegs.size(); ++J) {
-        TSoFar Next = J > 0 ? FSoFar[J - 1] : TSoFar();
-        const TLeg &Leg = FLegs[J];
-        if (!Leg.Blank) {
-            if (Leg.LeftOut) {
-                ++Next.LeftOut;
-            } else {
-                ++Next.Legs;
-                for (std::size_t C = 0; C < 3; ++C) {
-                    Next.Sum[C] += Leg.Base[C];
-                    Next.Decimals[C] = std::max(Next.Decimals[C], Leg.Decimals[C]);
-                }
-            }
+    for (std::size_t C = 0; C < 3; ++C) {
+        To.Sum[C] += From.Sum[C];
+        To.Decimals[C] = std::max(To.Decimals[C], From.Decimals[C]);
+    }
+    To.Legs += From.Legs;
+    To.LeftOut += From.LeftOut;
+    To.Hours += From.Hours;
+}
+
+TRouteCard::TSoFar TRouteCard::LeafOf(std::size_t Index) const
+{
+    TSoFar Leaf;
+    if (Index >= FLegs.size() || FLegs[Index].Blank)
+        return Leaf;
+    const TLeg &Leg = FLegs[Index];
+    if (Leg.LeftOut) {
+        Leaf.LeftOut = 1;
+        return Leaf;
+    }
+    Leaf.Legs = 1;
+    for (std::size_t C = 0; C < 3; ++C) {
+        Leaf.Sum[C] = Leg.Base[C];
+        Leaf.Decimals[C] = Leg.Decimals[C];
+    }
+    if (FRule == TWalkingRule::Din33466)
+        Leaf.Hours = HoursOf(Leg.Base[0], Leg.Base[1], Leg.Base[2]);
+    return Leaf;
+}
+
+void TRouteCard::Refresh(std::size_t From, std::size_t To)
+{
+    if (FLegs.size() > FSize || FTree.empty()) {
+        FSize = std::bit_ceil(FLegs.size());
+        FTree.assign(2 * FSize, TSoFar());
+        From = 0;
+        To = FSize;
+    }
+    To = std::min(To, FSize);
+    if (From >= To)
+        return;
+    for (std::size_t J = From; J < To; ++J)
+        FTree[FSize + J] = LeafOf(J);
+    // The sums of the ranges above the leaves that changed, level by level.
+    for (std::size_t Left = (FSize + From) / 2, Right = (FSize + To - 1) / 2; Left >= 1;
+         Left /= 2, Right /= 2) {
+        for (std::size_t K = Left; K <= Right; ++K) {
+            FTree[K] = FTree[2 * K];
+            Add(FTree[K], FTree[2 * K + 1]);
         }
-        Next.Hours = FSoFar[J].Hours;
-        // The legs after an edit keep their running sums when the edit changed none.
-        const TSoFar &Old = FSoFar[J];
-        const bool Same = Old.Legs == Next.Legs && Old.LeftOut == Next.LeftOut
-                && std::equal(std::begin(Old.Sum), std::end(Old.Sum), std::begin(Next.Sum))
-                && std::equal(std::begin(Old.Decimals), std::end(Old.Decimals),
-                              std::begin(Next.Decimals));
-        FSoFar[J] = Next;
-        if (Same && J >= Changed)
+        if (Left == 1)
             break;
     }
 }
 
-long double TRouteCard::RoundedSum(std::size_t Leg, std::size_t Column) const
+TRouteCard::TSoFar TRouteCard::SoFar(std::size_t Leg) const
 {
-    const TSoFar &SoFar = FSoFar[Leg];
+    TSoFar Sum;
+    for (std::size_t Left = FSize, Right = FSize + Leg + 1; Left < Right; Left /= 2, Right /= 2) {
+        if (Left & 1)
+            Add(Sum, FTree[Left++]);
+        if (Right & 1)
+            Add(Sum, FTree[--Right]);
+    }
+    return Sum;
+}
+
+long double TRouteCard::Rounded(const TSoFar &SoFar, std::size_t Column)
+{
     return RoundToDecimals(SoFar.Sum[Column], SoFar.Decimals[Column]);
 }
 
@@ -415,26 +449,12 @@ long double TRouteCard::HoursOf(long double MapMm, long double Up, long double D
     return 0;
 }
 
-void TRouteCard::HoursFrom(std::size_t From)
+long double TRouteCard::HoursOf(const TSoFar &SoFar) const
 {
     // The other rules are linear: their running times come from the running sums.
-    if (FRule != TWalkingRule::Din33466)
-        return;
-    for (std::size_t J = From; J < FLegs.size(); ++J) {
-        const TLeg &Leg = FLegs[J];
-        long double Hours = J > 0 ? FSoFar[J - 1].Hours : 0;
-        if (!Leg.Blank && !Leg.LeftOut)
-            Hours += HoursOf(Leg.Base[0], Leg.Base[1], Leg.Base[2]);
-        FSoFar[J].Hours = Hours;
-    }
-    FHoursValid = FLegs.size();
-}
-
-long double TRouteCard::HoursSoFar(std::size_t Leg) const
-{
     if (FRule == TWalkingRule::Din33466)
-        return FSoFar[Leg].Hours;
-    return HoursOf(RoundedSum(Leg, 0), RoundedSum(Leg, 1), RoundedSum(Leg, 2));
+        return SoFar.Hours;
+    return HoursOf(Rounded(SoFar, 0), Rounded(SoFar, 1), Rounded(SoFar, 2));
 }
 
 bool TRouteCard::Measures() const
@@ -452,10 +472,14 @@ void TRouteCard::UpdateState()
                 FLegs[J].Cells[0].Unit = FMapUnit;
                 Derive(FLegs[J]);
             }
-        SumFrom(0, FLegs.size());
+        Refresh(0, FLegs.size());
     }
-    if (FHoursValid < FLegs.size())
-        HoursFrom(FHoursValid);
+    // Din33466's hours of every leg, after a change of the scale, the rule or the speed.
+    if (FHoursStale) {
+        FHoursStale = false;
+        if (FRule == TWalkingRule::Din33466)
+            Refresh(0, FLegs.size());
+    }
 
     TState &State = FState;
     State.Scale = FFollowed.Scale;
@@ -466,12 +490,12 @@ void TRouteCard::UpdateState()
     State.Modified = FModified;
     State.CanUndo = !FSteps.empty();
 
-    const TSoFar &All = FSoFar.back();
+    const TSoFar &All = FTree[1];
     State.Legs = All.Legs;
     State.LeftOut = All.LeftOut;
-    const long double Map = RoundedSum(FLegs.size() - 1, 0);
-    const long double Up = RoundedSum(FLegs.size() - 1, 1);
-    const long double Down = RoundedSum(FLegs.size() - 1, 2);
+    const long double Map = Rounded(All, 0);
+    const long double Up = Rounded(All, 1);
+    const long double Down = Rounded(All, 2);
     const long double HeightFactor = Imperial() ? MetresPerFoot : 1;
 
     // The problem: sums beyond the range of numbers first (nothing can be said), then what
@@ -485,7 +509,7 @@ void TRouteCard::UpdateState()
         State.Problem = TToolProblem::OutOfRange;
     else if (!FFollowed.MapUnit || !FFollowed.NatureUnit)
         State.Problem = TToolProblem::NoUnit;
-    else if (!Finite(NatureOf(Map)) || !Finite(HoursSoFar(FLegs.size() - 1)))
+    else if (!Finite(NatureOf(Map)) || !Finite(HoursOf(All)))
         State.Problem = TToolProblem::OutOfRange;
     else
         State.Problem = TToolProblem::None;
@@ -501,9 +525,8 @@ void TRouteCard::UpdateState()
     State.Up = Written(State.MapTotalsShown, Up / HeightFactor);
     State.Down = Written(State.MapTotalsShown, Down / HeightFactor);
     State.Nature = Written(State.NatureTotalsShown, State.NatureTotalsShown ? NatureOf(Map) : 0);
-    State.Time = State.NatureTotalsShown
-            ? DurationText(AsDouble(HoursSoFar(FLegs.size() - 1)), FSeparator)
-            : std::string();
+    State.Time = State.NatureTotalsShown ? DurationText(AsDouble(HoursOf(All)), FSeparator)
+                                         : std::string();
 
     // The own speed field, with the rule's speed in force while it holds no speed.
     const double RuleSpeed = double(RuleFlatSpeed(FRule) / (FOwnSpeedImperial ? KmPerMile : 1));
@@ -521,7 +544,7 @@ void TRouteCard::ReadSpeed()
     FOwnSpeed.reset();
     if (Speed.Kind == TReadKind::Read && Speed.Value > 0 && std::isfinite(Speed.Value))
         FOwnSpeed = Speed.Value;
-    FHoursValid = 0;
+    FHoursStale = true;
 }
 
 TCardChange TRouteCard::Follow(const TFollowed &Followed)
@@ -531,7 +554,7 @@ TCardChange TRouteCard::Follow(const TFollowed &Followed)
     // An empty speed field takes the unit of the nature unit's system.
     if (IsBlank(FOwnSpeedText))
         FOwnSpeedImperial = Imperial();
-    FHoursValid = 0;
+    FHoursStale = true;
     UpdateState();
     return { 0, 0, 0, 0 };
 }
@@ -547,7 +570,7 @@ TCardChange TRouteCard::SeparatorChanged(char Separator)
         Derive(Leg);
     }
     ReadSpeed();
-    SumFrom(0, FLegs.size());
+    Refresh(0, FLegs.size());
     UpdateState();
     return { 0, 0, 0, 0 };
 }
@@ -555,7 +578,7 @@ TCardChange TRouteCard::SeparatorChanged(char Separator)
 TCardChange TRouteCard::SetRule(TWalkingRule Rule)
 {
     FRule = Rule;
-    FHoursValid = 0;
+    FHoursStale = true;
     UpdateState();
     return { 0, 0, 0, 0 };
 }
@@ -575,6 +598,7 @@ TCardChange TRouteCard::Replace(std::size_t At, std::size_t Count, std::vector<T
 {
     At = std::min(At, FLegs.size());
     Count = std::min(Count, FLegs.size() - At);
+    const std::size_t Before = FLegs.size();
     if (Count == FLegs.size() && Legs.empty())
         Legs.emplace_back();
     const auto First = FLegs.begin() + std::ptrdiff_t(At);
@@ -587,13 +611,11 @@ TCardChange TRouteCard::Replace(std::size_t At, std::size_t Count, std::vector<T
         FLegs.erase(First, First + std::ptrdiff_t(Count));
         FLegs.insert(FLegs.begin() + std::ptrdiff_t(At), std::make_move_iterator(Legs.begin()),
                      std::make_move_iterator(Legs.end()));
-        const auto SoFar = FSoFar.begin() + std::ptrdiff_t(At);
-        FSoFar.erase(SoFar, SoFar + std::ptrdiff_t(Count));
-        FSoFar.insert(FSoFar.begin() + std::ptrdiff_t(At), Inserted, TSoFar());
     }
     for (std::size_t J = At; J < At + Inserted; ++J)
         Derive(FLegs[J]);
-    SumFrom(At, At + Inserted);
+    // The legs from At on moved when the count changed; otherwise only those replaced.
+    Refresh(At, Count == Inserted ? At + Inserted : std::max(Before, FLegs.size()));
     if (Record) {
         FSteps.push_back({ At, Inserted, std::move(Old) });
         if (FSteps.size() > MaxSteps)
@@ -684,10 +706,11 @@ TLegState TRouteCard::Leg(std::size_t Index) const
     State.LeftOut = Leg.LeftOut;
     State.Computed = !Leg.Blank && !Leg.LeftOut && Measures();
     if (State.Computed) {
+        const TSoFar SoFar = this->SoFar(Index);
         State.Nature = AsDouble(NatureOf(Leg.Base[0]));
-        State.NatureSoFar = AsDouble(NatureOf(RoundedSum(Index, 0)));
+        State.NatureSoFar = AsDouble(NatureOf(Rounded(SoFar, 0)));
         State.Hours = AsDouble(HoursOf(Leg.Base[0], Leg.Base[1], Leg.Base[2]));
-        State.HoursSoFar = AsDouble(HoursSoFar(Index));
+        State.HoursSoFar = AsDouble(HoursOf(SoFar));
     }
     return State;
 }
@@ -803,7 +826,7 @@ std::vector<std::vector<std::string>> TRouteCard::Card(const TCardWords &Words) 
     }
     const TState &State = FState;
     const bool Timed = State.NatureTotalsShown;
-    const double Hours = Timed ? AsDouble(HoursSoFar(FLegs.size() - 1)) : 0;
+    const double Hours = Timed ? AsDouble(HoursOf(FTree[1])) : 0;
     Rows.push_back({ Words.Total, State.MapLength, State.Up, State.Down, Words.TotalNote,
                      State.Nature, std::string(), State.Time, std::string(),
                      Timed ? ClockText(Hours, FSeparator) : std::string(), std::string() });
@@ -862,9 +885,23 @@ std::optional<TRouteCard::TLayout> TRouteCard::LayoutOf(const std::vector<std::s
         if (*Column >= Length && *Column <= Descent)
             Layout.Units[std::size_t(*Column) - 1] = Unit;
     }
-    if (!Layout.Index[std::size_t(TCardColumn::Length)])
+    // The map length and one heading more: a leg named as a heading is no row of headings.
+    if (!Layout.Index[std::size_t(TCardColumn::Length)] || Layout.Score < 2)
         return std::nullopt;
     return Layout;
+}
+
+bool TRouteCard::IsTotalRow(const std::vector<std::string> &Row, const TLayout &Layout)
+{
+    // In the legs' column; without one, in any but the names' (a leg may be named "Total").
+    const auto &Leg = Layout.Index[std::size_t(TCardColumn::Leg)];
+    if (Leg)
+        return *Leg < Row.size() && Row[*Leg] == Layout.Words->Total;
+    const auto &Name = Layout.Index[std::size_t(TCardColumn::Name)];
+    for (std::size_t I = 0; I < Row.size(); ++I)
+        if ((!Name || I != *Name) && Row[I] == Layout.Words->Total)
+            return true;
+    return false;
 }
 
 std::vector<TRouteCard::TLeg>
@@ -889,7 +926,7 @@ TRouteCard::LegsByHeadings(const std::vector<std::vector<std::string>> &Rows, co
             continue;
         if (Total)
             throw ECardText(TCardFailure::AfterTotal, R + 1);
-        if (IsTotalRow(Row, *Layout.Words)) {
+        if (IsTotalRow(Row, Layout)) {
             Total = true;
             continue;
         }
@@ -900,12 +937,6 @@ TRouteCard::LegsByHeadings(const std::vector<std::vector<std::string>> &Rows, co
             const auto &Index = Layout.Index[std::size_t(Column)];
             return Index && *Index < Row.size() ? Row[*Index] : std::string();
         };
-        // The legs' numbers keep the blank legs between them.
-        const TFieldReading Number = ReadFieldText(Cell(TCardColumn::Leg), 0, '.');
-        if (Number.Kind == TReadKind::Read && Number.Value == std::floor(Number.Value)
-            && Number.Value > double(Legs.size() + 1)
-            && Number.Value <= double(Legs.size() + 1 + MaxBlankGap))
-            Legs.resize(std::size_t(Number.Value) - 1);
         TLeg Leg;
         for (std::size_t C = 0; C < 3; ++C) {
             std::string Text = Cell(CardColumnOf(TLegColumn(C)));
@@ -914,6 +945,17 @@ TRouteCard::LegsByHeadings(const std::vector<std::vector<std::string>> &Rows, co
             ReadCell(Leg.Cells[C], C, std::move(Text), Units[C], true);
         }
         Leg.Name = FromSpreadsheetText(Cell(TCardColumn::Name));
+        // A row with results only is no leg (the card writes no blank leg).
+        if (IsBlank(Leg.Name)
+            && std::all_of(std::begin(Leg.Cells), std::end(Leg.Cells),
+                           [](const TCell &Cell) { return Cell.Reading == TCellReading::Empty; }))
+            continue;
+        // The legs' numbers keep the blank legs between them.
+        const TFieldReading Number = ReadFieldText(Cell(TCardColumn::Leg), 0, '.');
+        if (Number.Kind == TReadKind::Read && Number.Value == std::floor(Number.Value)
+            && Number.Value > double(Legs.size() + 1)
+            && Number.Value <= double(Legs.size() + 1 + MaxBlankGap))
+            Legs.resize(std::size_t(Number.Value) - 1);
         Legs.push_back(std::move(Leg));
     }
     return Legs;

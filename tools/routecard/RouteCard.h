@@ -10,9 +10,11 @@
 // (a conversion would write 1148.29396325459 ft for 350 m and read back beside it), and the
 // totals, which are in the column's unit, add the legs in their own units.
 //
-// Cost: the legs keep their lengths in millimetres and metres and running sums of them, so
-// an edit re-adds the running sums from its leg on (a cheap loop over numbers) and a follow of
-// the main window recomputes nothing per leg; a leg's results are computed when asked for.
+// Cost: the legs keep their lengths in millimetres and metres, added up in a tree of ranges,
+// so an edit adds up log(legs) ranges again, a running total is log(legs) ranges, and a follow
+// of the main window recomputes nothing per leg (but the hours of DIN 33466, which are not
+// linear in the sums: one cheap pass); a leg's results are computed when asked for, and no
+// text is written for a leg that is not asked for.
 #pragma once
 
 #include "core/Followed.h"
@@ -183,7 +185,8 @@ public:
     // The main window's scale and units: the numbers follow, no text and no leg changes. A
     // leg typed while the map unit named none takes the first unit named.
     TCardChange Follow(const TFollowed &Followed);
-    // The decimal separator changed: every text is read again with it, every number written.
+    // The decimal separator changed: every text is read again with it, every number written
+    // (every row's marks may change, as its results).
     TCardChange SeparatorChanged(char Separator);
     TCardChange SetRule(TWalkingRule Rule);
     // The own speed field's text: a positive number in State().SpeedUnit replaces the rule's
@@ -191,7 +194,7 @@ public:
     // field, and stays while the field holds a text.
     TCardChange SetOwnSpeed(const std::string &Text);
     // One cell typed. A number may carry a unit ("42 mm", "350 m"); without one it is in the
-    // column's unit. O(1) for a name, O(legs after it) for a number.
+    // column's unit. O(log legs) (Din33466 alike).
     TCardChange SetText(std::size_t Leg, TLegColumn Column, std::string Text);
     // A blank leg before At (Count(): at the end).
     TCardChange Insert(std::size_t At);
@@ -206,7 +209,8 @@ public:
     // either decimal separator. ECardText on a block that does not read; nothing changes then.
     TCardChange Paste(std::size_t Leg, TLegColumn Column, std::string_view Text, bool Overwrite,
                       std::span<const TCardWords> Languages = {});
-    // Takes the last paste, delete, move, insert or cell edit back; nothing without one.
+    // Takes the last paste, delete, move, insert or cell edit back (the last 200); nothing
+    // without one. The change says which rows it put back.
     TCardChange Undo();
     // The card as saved: State().Modified is false until the legs change.
     void Saved();
@@ -223,7 +227,8 @@ public:
     TWalkingRule Rule() const { return FRule; }
     // The legs, in order. A card always holds one at least.
     std::size_t Count() const { return FLegs.size(); }
-    // Leg's results, computed now (O(1)).
+    // Leg's results, computed now (O(log legs)): its readings and whether it counts, its
+    // length in nature and time, and the running totals up to it.
     TLegState Leg(std::size_t Leg) const;
     // What a cell shows: a typed cell its text, with the unit beside a number typed in
     // another unit than its column's; a result as written (empty where not computed). The
@@ -261,15 +266,15 @@ private:
         long double Base[3] = { 0, 0, 0 };
         std::int16_t Decimals[3] = { 0, 0, 0 };
     };
-    // The route up to and including a leg: unrounded sums (long double: no sum of doubles
-    // overflows it) and the most decimal places of their terms, to which they are rounded
-    // when read; the legs that count and those left out.
+    // Legs added up: unrounded sums (long double: no sum of doubles overflows it) and the
+    // most decimal places of their terms, to which they are rounded when read; the legs that
+    // count and those left out; Din33466's hours (not linear in the sums, so added leg by leg).
     struct TSoFar
     {
         long double Sum[3] = { 0, 0, 0 };
+        long double Hours = 0;
         std::int16_t Decimals[3] = { 0, 0, 0 };
         std::uint32_t Legs = 0, LeftOut = 0;
-        long double Hours = 0; // Din33466 only: its hours are not linear in the sums
     };
     // One step back: rows [At, At + Count) of now were Legs before.
     struct TStep
@@ -290,14 +295,17 @@ private:
                   bool EitherSeparator);
     void ReadSpeed();
     void Derive(TLeg &Leg);
-    // The running sums from leg From on; past Changed (the legs that changed end there) they
-    // stop where they agree with those before.
-    void SumFrom(std::size_t From, std::size_t Changed);
-    void HoursFrom(std::size_t Leg);
-    long double RoundedSum(std::size_t Leg, std::size_t Column) const;
+    static void Add(TSoFar &To, const TSoFar &From);
+    TSoFar LeafOf(std::size_t Leg) const;
+    // Legs [From, To) changed (those past the end are none now): their sums and those of
+    // every range above them are added again, O(To - From + log legs).
+    void Refresh(std::size_t From, std::size_t To);
+    // The route up to and including Leg, O(log legs).
+    TSoFar SoFar(std::size_t Leg) const;
+    static long double Rounded(const TSoFar &SoFar, std::size_t Column);
     long double NatureOf(long double MapMm) const;
     long double HoursOf(long double MapMm, long double Up, long double Down) const;
-    long double HoursSoFar(std::size_t Leg) const;
+    long double HoursOf(const TSoFar &SoFar) const;
     long double FlatKmh() const;
     void UpdateState();
     // Rows [At, At + Count) become Legs, the step back recorded when Record.
@@ -308,13 +316,18 @@ private:
     static std::optional<TLayout> FindLayout(std::string_view Text,
                                              std::span<const TCardWords> Languages,
                                              std::optional<char> Separator);
+    static bool IsTotalRow(const std::vector<std::string> &Row, const TLayout &Layout);
     std::vector<TLeg> LegsByHeadings(const std::vector<std::vector<std::string>> &Rows,
                                      const TLayout &Layout);
 
     std::vector<TLeg> FLegs;
-    std::vector<TSoFar> FSoFar;
-    // Din33466: FSoFar[..].Hours holds up to here.
-    std::size_t FHoursValid = 0;
+    // The legs' sums as a tree of ranges: leaf FSize + I is leg I (none past the last), node K
+    // the ranges of 2K and 2K + 1, node 1 the whole card. An edit adds up log(legs) ranges
+    // again, and a running total is log(legs) ranges.
+    std::vector<TSoFar> FTree;
+    std::size_t FSize = 1;
+    // Din33466's hours in FTree are of another scale, rule or speed.
+    bool FHoursStale = true;
     // The map units legs were typed in; 0 for none (a leg typed while the main window named
     // none takes the next unit named).
     std::vector<TOneUnit> FMapUnits;

@@ -560,6 +560,7 @@ TEST(RouteCard, SavedOpenedAndSavedAgainGivesTheSameBytes)
                                        { Typed("6.4"), "", "40", "two\nlines" },
                                        { "oops", "", "-3", "=1+1" },
                                        { "1", "3 ft", "", "'quoted" },
+                                       { "2", "", "", Words.Total },
                                        // More digits than the card writes: it computes
                                        // with the fifteen it writes.
                                        { Typed("1.23456789012345678"), "", "", "" } },
@@ -595,6 +596,8 @@ TEST(RouteCard, OpensWhatASpreadsheetSavesAgain)
     // commas in a file of semicolons, a heading's unit in another written form, empty rows.
     const std::string Saved = "\"Nimi\";\"Kartalla (millimetri)\";\"Nousu (m)\";\"Osuus\";\"Lis\"\n"
                               "\"Lake\";\"42,5\";\"100\";\"1\";\"my note\"\n"
+                              // Nothing typed, a note beside: no leg.
+                              "\"\";\"\";\"\";\"5\";\"a note only\"\n"
                               "\"\";\"18\";\"\";\"3\";\"\"\n"
                               ";;;;\n"
                               "\"\";\"124\";\"100\";\"Yhteensä\";\"\"\n"
@@ -621,10 +624,11 @@ TEST(RouteCard, WhatIsNoCardIsRefusedAndChangesNothing)
     } Rows[] = {
         { "empty", "", TCardFailure::NoHeadings, 1 },
         { "other_table", "Date,Amount\r\n2026-01-01,5\r\n", TCardFailure::NoHeadings, 1 },
-        { "headings_not_first", "\r\nKartalla (mm)\r\n42\r\n", TCardFailure::NoHeadings, 1 },
+        { "headings_not_first", "\r\nKartalla (mm);Nimi\r\n42;a\r\n", TCardFailure::NoHeadings, 1 },
         { "not_utf8", "Kartalla (mm)\n\xFF\xFE\n", TCardFailure::NotText, 1 },
         { "nul", std::string("Kartalla (mm)\n4\0002\n", 18), TCardFailure::NotText, 1 },
-        { "unknown_unit", "Kartalla (furlong)\n42\n", TCardFailure::UnknownUnit, 1 },
+        { "unknown_unit", "Kartalla (furlong);Nimi\n42;a\n", TCardFailure::UnknownUnit, 1 },
+        { "one_heading_only", "Kartalla (mm)\n42\n", TCardFailure::NoHeadings, 1 },
         { "height_in_km", "Kartalla (mm);Nousu (km)\n42;1\n", TCardFailure::UnknownUnit, 1 },
         { "column_twice", "Kartalla (mm);Kartalla (cm)\n42;1\n", TCardFailure::SameColumnTwice, 1 },
         { "quote_not_closed", "Kartalla (mm);Nimi\n42;ok\n18;\"open\n", TCardFailure::Quoting, 3 },
@@ -693,6 +697,14 @@ TEST(RouteCard, PasteTakesRowsAsLegsAndUndoTakesThemBack)
           true,
           { { "1", "", "", "two\nlines" }, { "2", "", "", "b" } },
           { 0, 1, 1, 0 } },
+        // A leg named as a heading is a leg.
+        { "named_as_a_heading",
+          2,
+          TLegColumn::Length,
+          "42\t\t\tOn the map\n",
+          true,
+          { { "1", "", "", "a" }, { "2", "", "", "b" }, { "42", "", "", "On the map" } },
+          { 2, 0, 1, 2 } },
         // The card as "Kopioi" gives it: taken by its headings, whole legs.
         { "copied_card",
           1,
