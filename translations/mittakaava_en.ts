@@ -844,10 +844,6 @@ Map scale converter: a distance on the map and in nature at a given scale.</tran
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <source>Reittikorttia ei voitu tallentaa tiedostoon %1: %2</source>
-        <translation>The route card could not be saved to the file %1: %2</translation>
-    </message>
-    <message>
         <source>Kartalla</source>
         <translation>On the map</translation>
     </message>
@@ -928,8 +924,112 @@ Map scale converter: a distance on the map and in nature at a given scale.</tran
         <translation>legs left out: %1</translation>
     </message>
     <message>
-        <source>Oma nopeus ei kelpaa; käytössä säännön %1 %2</source>
-        <translation>The own speed is not usable; the rule&apos;s %1 %2 is used</translation>
+        <source>&amp;Avaa...</source>
+        <translation>O&amp;pen...</translation>
+    </message>
+    <message>
+        <source>Avaa tallennetun reittikortin (Ctrl+O)</source>
+        <translation>Opens a saved route card (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Osuus %1 poistettu</source>
+        <translation>Leg %1 removed</translation>
+    </message>
+    <message>
+        <source>Leikepöydän rivejä ei liitetty: rivi %1: %2</source>
+        <translation>The clipboard&apos;s rows were not pasted: row %1: %2</translation>
+    </message>
+    <message>
+        <source>Osuuksia liitetty: %1</source>
+        <translation>Legs pasted: %1</translation>
+    </message>
+    <message>
+        <source>Kumottu</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>Reittikortti kopioitu, osuuksia %1</source>
+        <translation>Route card copied, legs %1</translation>
+    </message>
+    <message>
+        <source>Reittikortti tallennettu</source>
+        <translation>Route card saved</translation>
+    </message>
+    <message>
+        <source>Avaa reittikortti</source>
+        <translation>Open a route card</translation>
+    </message>
+    <message>
+        <source>Reittikortit (*.csv *.tsv *.txt);;Kaikki tiedostot (*)</source>
+        <translation>Route cards (*.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu avata: %2</source>
+        <translation>The file %1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu lukea: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 ei ole luettava reittikortti: rivi %2: %3</source>
+        <translation>The file %1 is not a route card that can be read: row %2: %3</translation>
+    </message>
+    <message>
+        <source>Reittikortti avattu, osuuksia %1</source>
+        <translation>Route card opened, legs %1</translation>
+    </message>
+    <message>
+        <source>ei tekstiä</source>
+        <translation>not text</translation>
+    </message>
+    <message>
+        <source>reittikortin otsikkoriviä ei löydy</source>
+        <translation>no row of a route card&apos;s headings</translation>
+    </message>
+    <message>
+        <source>otsikon yksikkö on tuntematon</source>
+        <translation>a heading&apos;s unit is unknown</translation>
+    </message>
+    <message>
+        <source>kaksi otsikkoa samalle sarakkeelle</source>
+        <translation>two headings for the same column</translation>
+    </message>
+    <message>
+        <source>lainausmerkki jäi sulkematta</source>
+        <translation>a quotation mark is not closed</translation>
+    </message>
+    <message>
+        <source>enemmän soluja kuin otsikoita</source>
+        <translation>more cells than headings</translation>
+    </message>
+    <message>
+        <source>osuus yhteensä-rivin jälkeen</source>
+        <translation>a leg after the total row</translation>
+    </message>
+    <message>
+        <source>Reittikortin osuuksia on muutettu tallentamisen jälkeen. Tallennetaanko ne?</source>
+        <translation>Legs of the route card have changed since it was saved. Save them?</translation>
+    </message>
+    <message>
+        <source>Oma &amp;nopeus (%1):</source>
+        <translation>Own &amp;speed (%1):</translation>
+    </message>
+    <message>
+        <source>Oma nopeus tasamaalla (%1)</source>
+        <translation>Own speed on the flat (%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, osuus %2</source>
+        <translation>%1, leg %2</translation>
+    </message>
+    <message>
+        <source>%1, osuus %2: %3</source>
+        <translation>%1, leg %2: %3</translation>
     </message>
 </context>
 <context>

@@ -844,10 +844,6 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
         <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
-        <source>Reittikorttia ei voitu tallentaa tiedostoon %1: %2</source>
-        <translation>Färdkortet kunde inte sparas i filen %1: %2</translation>
-    </message>
-    <message>
         <source>Kartalla</source>
         <translation>På kartan</translation>
     </message>
@@ -928,8 +924,112 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
         <translation>utelämnade etapper: %1</translation>
     </message>
     <message>
-        <source>Oma nopeus ei kelpaa; käytössä säännön %1 %2</source>
-        <translation>Den egna hastigheten duger inte; regelns %1 %2 används</translation>
+        <source>&amp;Avaa...</source>
+        <translation>Ö&amp;ppna...</translation>
+    </message>
+    <message>
+        <source>Avaa tallennetun reittikortin (Ctrl+O)</source>
+        <translation>Öppnar ett sparat färdkort (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Osuus %1 poistettu</source>
+        <translation>Etapp %1 borttagen</translation>
+    </message>
+    <message>
+        <source>Leikepöydän rivejä ei liitetty: rivi %1: %2</source>
+        <translation>Urklippets rader klistrades inte in: rad %1: %2</translation>
+    </message>
+    <message>
+        <source>Osuuksia liitetty: %1</source>
+        <translation>Inklistrade etapper: %1</translation>
+    </message>
+    <message>
+        <source>Kumottu</source>
+        <translation>Ångrat</translation>
+    </message>
+    <message>
+        <source>Reittikortti kopioitu, osuuksia %1</source>
+        <translation>Färdkortet kopierat, etapper %1</translation>
+    </message>
+    <message>
+        <source>Reittikortti tallennettu</source>
+        <translation>Färdkortet sparat</translation>
+    </message>
+    <message>
+        <source>Avaa reittikortti</source>
+        <translation>Öppna ett färdkort</translation>
+    </message>
+    <message>
+        <source>Reittikortit (*.csv *.tsv *.txt);;Kaikki tiedostot (*)</source>
+        <translation>Färdkort (*.csv *.tsv *.txt);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu avata: %2</source>
+        <translation>Filen %1 kunde inte öppnas: %2</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu lukea: %2</source>
+        <translation>Filen %1 kunde inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 ei ole luettava reittikortti: rivi %2: %3</source>
+        <translation>Filen %1 är inget färdkort som kan läsas: rad %2: %3</translation>
+    </message>
+    <message>
+        <source>Reittikortti avattu, osuuksia %1</source>
+        <translation>Färdkortet öppnat, etapper %1</translation>
+    </message>
+    <message>
+        <source>ei tekstiä</source>
+        <translation>inte text</translation>
+    </message>
+    <message>
+        <source>reittikortin otsikkoriviä ei löydy</source>
+        <translation>ingen rad med ett färdkorts rubriker</translation>
+    </message>
+    <message>
+        <source>otsikon yksikkö on tuntematon</source>
+        <translation>en rubriks enhet är okänd</translation>
+    </message>
+    <message>
+        <source>kaksi otsikkoa samalle sarakkeelle</source>
+        <translation>två rubriker för samma kolumn</translation>
+    </message>
+    <message>
+        <source>lainausmerkki jäi sulkematta</source>
+        <translation>ett citattecken är inte stängt</translation>
+    </message>
+    <message>
+        <source>enemmän soluja kuin otsikoita</source>
+        <translation>fler celler än rubriker</translation>
+    </message>
+    <message>
+        <source>osuus yhteensä-rivin jälkeen</source>
+        <translation>en etapp efter totalraden</translation>
+    </message>
+    <message>
+        <source>Reittikortin osuuksia on muutettu tallentamisen jälkeen. Tallennetaanko ne?</source>
+        <translation>Färdkortets etapper har ändrats sedan det sparades. Spara dem?</translation>
+    </message>
+    <message>
+        <source>Oma &amp;nopeus (%1):</source>
+        <translation>Egen &amp;hastighet (%1):</translation>
+    </message>
+    <message>
+        <source>Oma nopeus tasamaalla (%1)</source>
+        <translation>Egen hastighet på plan mark (%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, osuus %2</source>
+        <translation>%1, etapp %2</translation>
+    </message>
+    <message>
+        <source>%1, osuus %2: %3</source>
+        <translation>%1, etapp %2: %3</translation>
     </message>
 </context>
 <context>
