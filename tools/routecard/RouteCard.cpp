@@ -502,11 +502,9 @@ void TRouteCard::UpdateState()
     // the main window gives, then results beyond the range.
     if (!Finite(Map) || !Finite(Up) || !Finite(Down))
         State.Problem = TToolProblem::OutOfRange;
+    // An infinite scale (the main window keeps "1e4999") is out of range too.
     else if (ScaleProblemOf(FFollowed.Scale) != TToolProblem::None)
         State.Problem = ScaleProblemOf(FFollowed.Scale);
-    // An infinite scale (the main window keeps "1e4999") measures nothing finite.
-    else if (!std::isfinite(FFollowed.Scale))
-        State.Problem = TToolProblem::OutOfRange;
     else if (!FFollowed.MapUnit || !FFollowed.NatureUnit)
         State.Problem = TToolProblem::NoUnit;
     else if (!Finite(NatureOf(Map)) || !Finite(HoursOf(All)))
