@@ -1,0 +1,50 @@
+#include "tools/map/MapModuleLoader.h"
+
+#include "tools/map/MapModule.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace {
+
+const QString ModuleName = QStringLiteral("libmittakaava-map.so");
+
+} // namespace
+
+QString MapModulePath()
+{
+    const QString Given = qEnvironmentVariable("MITTAKAAVA_MAP_MODULE");
+    if (!Given.isEmpty())
+        return Given;
+    const QString Built = QCoreApplication::applicationDirPath()
+            + QStringLiteral("/../lib/mittakaava/") + ModuleName;
+    if (QFileInfo::exists(Built))
+        return QFileInfo(Built).canonicalFilePath();
+    return QStringLiteral(MITTAKAAVA_MAP_MODULE_DIR "/") + ModuleName;
+}
+
+bool MapModuleFound()
+{
+    return QFileInfo(MapModulePath()).isFile();
+}
+
+const TMapModuleLoad &LoadMapModule()
+{
+    static const TMapModuleLoad Loaded = [] {
+        TMapModuleLoad Load;
+        // Kept loaded to the program's end: the reader and every open file live in it.
+        auto *Library = new QLibrary(MapModulePath());
+        Library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (!Library->load()) {
+            Load.Detail = Library->errorString();
+            return Load;
+        }
+        const auto Entry = reinterpret_cast<TMapReaderEntry>(Library->resolve(MapReaderEntryName));
+        Load.Reader = Entry ? Entry(MapModuleVersion) : nullptr;
+        if (!Load.Reader)
+            Load.Detail = Library->fileName();
+        return Load;
+    }();
+    return Loaded;
+}
