@@ -1,6 +1,10 @@
 #include "core/ToolProblem.h"
 
+#include <cmath>
+
 TToolProblem ScaleProblemOf(double Scale)
 {
-    return Scale > 0 ? TToolProblem::None : TToolProblem::ScaleNotPositive;
+    if (!(Scale > 0))
+        return TToolProblem::ScaleNotPositive;
+    return std::isfinite(Scale) ? TToolProblem::None : TToolProblem::OutOfRange;
 }

@@ -94,6 +94,8 @@ public:
         double Scale = 0;
         TToolProblem ScaleProblem = TToolProblem::None;
         std::optional<TOneUnit> MapUnit, NatureUnit;
+        // The main window's selectors' texts, which NoUnit names ("furlong").
+        std::string MapUnitText, NatureUnitText;
 
         bool HasFile = false;
         TMapFile File;
@@ -116,6 +118,9 @@ public:
         // it is not positive and finite); whether it was typed.
         std::optional<double> PrintedScale;
         bool PrintedScaleTyped = false;
+        // Why there is no printed scale: the one in force (typed or the main window's) is 0,
+        // negative or infinite. A calibration by resolution then has none either.
+        TToolProblem PrintedScaleProblem = TToolProblem::None;
         // How much the calibration's scale differs from the printed one, in percent; none
         // when either is unknown or the calibration was made from the printed scale itself.
         std::optional<double> DifferencePercent;
@@ -128,8 +133,10 @@ public:
         bool Ended = false; // Enter or a double click: the next point starts a new line
         bool Closed = false; // "Alue": the line closed into an area
         // Why the lengths on the map / in nature are not given: NoUnit (a unit of the main
-        // window names none), ScaleNotPositive (no scale to measure the map at), OutOfRange;
-        // also while not calibrated (NotCalibrated).
+        // window names none), ScaleNotPositive (no scale to measure the map at), OutOfRange.
+        // Not calibrated: no lengths; why is Calibration.Problem, or PrintedScaleProblem (by
+        // resolution), or NatureProblem NoUnit (by points, whose length is in that unit), or
+        // no file, or points still to click.
         bool NotCalibrated = true;
         TToolProblem MapProblem = TToolProblem::None, NatureProblem = TToolProblem::None;
         // Per segment (closed: the closing one last) and in all; in the map unit and in the
@@ -203,8 +210,13 @@ private:
     void Calibrate();
     void Measure();
     void KeepCalibration();
+    // A calibration's input changed: made again and kept for the file.
+    void Changed();
 
     TCalibrationRegistry &FKept;
+    // The points being clicked, and those the calibration by points is made of.
+    std::vector<TMapPoint> FClicked, FKeptPoints;
+    bool FClickBothAxes = false, FKeptBothAxes = false;
     TUnits FAreaUnits;
     TState FState;
     char FSeparator;

@@ -63,6 +63,7 @@ enum class TCalibrationProblem {
     LengthNotPositive, // the typed length is 0 or negative
     PairsParallel, // two pairs too close to one direction to tell the axes apart
     NoSolution, // two pairs whose lengths no stretch of the axes gives
+    NoGeoreference, // calibration by georeference chosen for a file that has none
 };
 
 // A calibration: the metric of the pixels in nature, where it comes from, and when the paper
