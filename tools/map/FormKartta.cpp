@@ -52,9 +52,24 @@ QString WithUnit(double X, const std::optional<TOneUnit> &Unit, int Digits = 4)
     return Unit ? Figure(X, Digits) + u' ' + FromStd(Unit->Name) : QString();
 }
 
+// A figure of a file or a calibration as a person writes it: "300 dpi", "2 m/px", "2,54 m/px",
+// to four digits without trailing zeros.
+QString Plain(double X)
+{
+    QString Text = Figure(X, 4);
+    const QChar Separator = QChar::fromLatin1(DecimalSeparator());
+    if (Text.contains(Separator) && !Text.contains(u'e')) {
+        while (Text.endsWith(u'0'))
+            Text.chop(1);
+        if (Text.endsWith(Separator))
+            Text.chop(1);
+    }
+    return Text;
+}
+
 QString Dpi(double X)
 {
-    return FromStd(SignificantFigure(X, 4, DecimalSeparator())) + QStringLiteral(" dpi");
+    return Plain(X) + QStringLiteral(" dpi");
 }
 
 } // namespace
@@ -153,7 +168,7 @@ void TFormKartta::BuildControls()
             NewButton("ButtonKokoKartta", tr("&Koko kartta"), QKeySequence(Qt::CTRL | Qt::Key_F));
     ButtonTodellinen = NewButton("ButtonTodellinen", tr("&Todellinen koko"),
                                  QKeySequence(Qt::CTRL | Qt::Key_U));
-    ButtonNaytto = NewButton("ButtonNaytto", tr("Kalibroi &näyttö..."));
+    ButtonNaytto = NewButton("ButtonNaytto", tr("Kali&broi näyttö..."));
     // Ctrl+= too: plus is shifted on most keyboards, and Ctrl with the key itself is typed.
     auto *ZoomInToo = new QAction(this);
     ZoomInToo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
@@ -207,7 +222,7 @@ void TFormKartta::BuildControls()
     CalGrid->addWidget(LabelLahde, 0, 0, 1, 2);
     CalGrid->addWidget(LabelMittaa, 1, 0, 1, 2);
     CalGrid->addWidget(LabelPoikkeama, 2, 0, 1, 2);
-    CalGrid->addWidget(NewCaption(this, tr("&Lähde:"), CBKalibrointi), 3, 0);
+    CalGrid->addWidget(NewCaption(this, tr("L&ähde:"), CBKalibrointi), 3, 0);
     CalGrid->addWidget(CBKalibrointi, 3, 1);
     CalGrid->addWidget(NewCaption(this, tr("Tarkkuus (&dpi):"), EditTarkkuus), 4, 0);
     CalGrid->addWidget(EditTarkkuus, 4, 1);
@@ -216,7 +231,7 @@ void TFormKartta::BuildControls()
     CalGrid->addWidget(NewCaption(this, tr("&Välimatka:"), EditPituus), 6, 0);
     CalGrid->addWidget(EditPituus, 6, 1);
     CalGrid->addWidget(CheckAkselit, 7, 0, 1, 2);
-    CalGrid->addWidget(NewCaption(this, tr("&Y-välimatka:"), EditPituusY), 8, 0);
+    CalGrid->addWidget(NewCaption(this, tr("Y-väli&matka:"), EditPituusY), 8, 0);
     CalGrid->addWidget(EditPituusY, 8, 1);
     CalGrid->addWidget(ButtonPisteet, 9, 0, 1, 2);
 
@@ -260,12 +275,12 @@ void TFormKartta::BuildControls()
     auto *MeasureGrid = new QGridLayout(Measure);
     MeasureGrid->addWidget(new QLabel(tr("Osuudet:"), this), 0, 0, 1, 3);
     MeasureGrid->addWidget(ScrollOsuudet, 1, 0, 1, 3);
-    MeasureGrid->addWidget(NewCaption(this, tr("Yhteensä &kartalla:"), EditYhteensaKartalla), 2, 0);
+    MeasureGrid->addWidget(NewCaption(this, tr("&Yhteensä kartalla:"), EditYhteensaKartalla), 2, 0);
     MeasureGrid->addWidget(EditYhteensaKartalla, 2, 1, 1, 2);
-    MeasureGrid->addWidget(NewCaption(this, tr("Yhteensä lu&onnossa:"), EditYhteensaLuonnossa), 3,
+    MeasureGrid->addWidget(NewCaption(this, tr("Y&hteensä luonnossa:"), EditYhteensaLuonnossa), 3,
                            0);
     MeasureGrid->addWidget(EditYhteensaLuonnossa, 3, 1, 1, 2);
-    MeasureGrid->addWidget(NewCaption(this, tr("Ala k&artalla:"), EditAlaKartalla), 4, 0);
+    MeasureGrid->addWidget(NewCaption(this, tr("A&la kartalla:"), EditAlaKartalla), 4, 0);
     MeasureGrid->addWidget(EditAlaKartalla, 4, 1);
     MeasureGrid->addWidget(CBAlaKartallaYks, 4, 2);
     MeasureGrid->addWidget(NewCaption(this, tr("Ala luonno&ssa:"), EditAlaLuonnossa), 5, 0);
@@ -492,6 +507,9 @@ QString TFormKartta::CalibrationProblemText(TCalibrationProblem Problem) const
         return tr("Pisteparit ovat lähes samansuuntaiset: akseleita ei voi erottaa");
     case TCalibrationProblem::NoSolution:
         return tr("Pisteparien välimatkat eivät sovi mihinkään akselien venymään");
+    case TCalibrationProblem::NoGeoreference:
+        return tr("Tiedostossa ei ole georeferointia: ei GeoTIFF-tietoja eikä "
+                  "koordinaattitiedostoa sen vieressä");
     }
     return {};
 }
@@ -499,7 +517,7 @@ QString TFormKartta::CalibrationProblemText(TCalibrationProblem Problem) const
 QString TFormKartta::SourceText(const TKartta::TState &State) const
 {
     const TCalibration &Cal = State.Calibration;
-    const auto PerPixel = [](double Metres) { return Figure(Metres, 4) + QStringLiteral(" m/px"); };
+    const auto PerPixel = [](double Metres) { return Plain(Metres) + QStringLiteral(" m/px"); };
     switch (Cal.Source) {
     case TCalibrationSource::None:
         return CalibrationProblemText(Cal.Problem);
@@ -595,6 +613,9 @@ void TFormKartta::ShowSegments(const TKartta::TState &State)
         TTextLine *Line =
                 NewResultLine(this, Name.toLatin1().constData(), tr("Osuus %1").arg(Number));
         LayoutOsuudet->insertWidget(LayoutOsuudet->count() - 1, Line);
+        // A layout shows a widget added to a shown window only later, from the event loop:
+        // the next Tab must already reach it.
+        Line->setVisible(true);
         FSegments << Line;
         Changed = true;
     }

@@ -3,6 +3,7 @@
 #include "tools/map/MapModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -17,11 +18,10 @@ QString MapModulePath()
     const QString Given = qEnvironmentVariable("MITTAKAAVA_MAP_MODULE");
     if (!Given.isEmpty())
         return Given;
-    const QString Built = QCoreApplication::applicationDirPath()
-            + QStringLiteral("/../lib/mittakaava/") + ModuleName;
-    if (QFileInfo::exists(Built))
-        return QFileInfo(Built).canonicalFilePath();
-    return QStringLiteral(MITTAKAAVA_MAP_MODULE_DIR "/") + ModuleName;
+    // The program in bin/, the module in lib/mittakaava/ beside it: in the build and as
+    // installed (/usr/bin, /usr/lib/mittakaava).
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../lib/mittakaava/") + ModuleName);
 }
 
 bool MapModuleFound()

@@ -19,9 +19,8 @@ struct TMapModuleLoad
 // Loads the module once, the first call; later calls return the same.
 const TMapModuleLoad &LoadMapModule();
 
-// Where the module is looked for, first found first: MITTAKAAVA_MAP_MODULE when set (tests
-// point it at a missing file), beside the program as built (../lib/mittakaava/), where the
-// package installs it.
+// Where the module is looked for: MITTAKAAVA_MAP_MODULE when set (tests point it at a missing
+// file), else lib/mittakaava/ beside the program's bin/, in the build and as installed.
 QString MapModulePath();
 
 // Whether the module's file is there, without loading it: the menu item says what to install

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -338,6 +338,19 @@ TMapOpened OpenRaster(const QString &Path, int Page)
     TMapInfo Info;
     Info.Size = QSizeF(Width, Height);
     Info.Format = QString::fromUtf8(Set->GetDriver()->GetDescription());
+    // PNG and JPEG are read from their start, whole, for the first fitted picture anyway: read
+    // once small now, so that a file cut short is refused here, not left as an empty view.
+    if (Info.Format == QLatin1String("PNG") || Info.Format == QLatin1String("JPEG")) {
+        const int W = std::max(1, std::min(Width, 64)), H = std::max(1, std::min(Height, 64));
+        std::vector<unsigned char> Probe(std::size_t(W) * std::size_t(H));
+        CPLErrorReset();
+        if (First->RasterIO(GF_Read, 0, 0, Width, Height, Probe.data(), W, H, GDT_Byte, 0, 0)
+                    != CE_None
+            || CPLGetLastErrorType() >= CE_Failure) {
+            Opened.Detail = LastGdalMessage();
+            return Refuse(TMapOpenProblem::Damaged);
+        }
+    }
     ReadResolution(*Set, Info);
     ReadGeoreference(*Set, Info);
     Opened.File = std::make_unique<TRasterFile>(Set, Info);
@@ -355,6 +368,7 @@ public:
         CPLSetErrorHandler(CPLQuietErrorHandler);
         GDALSetCacheMax64(static_cast<GIntBig>(CacheMegabytes) * 1024 * 1024);
         GDALAllRegister();
+        Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
     }
 
     TMapOpened Open(const QString &Path, int Page) override

@@ -1,0 +1,483 @@
+// The map window driven as a person drives it: opened by its key from the main window, on maps
+// the test makes itself (a 300 dpi scan with a 40 mm scale bar, GeoTIFFs in EPSG:3067 and
+// EPSG:3857, a PDF page), lines clicked with the mouse and with the keyboard alone, their
+// lengths and areas read back as a screen reader reads them; bad files refused with the reason
+// while the map shown stays; the legs and the area sent on through the main window.
+#include "controls/FormPieces.h"
+#include "controls/TextLine.h"
+#include "language/Language.h"
+#include "tests/support/AccessLetters.h"
+#include "tests/support/ShownWindow.h"
+#include "tools/area/FormAlaArkki.h"
+#include "tools/map/FormKartta.h"
+#include "tools/map/MapModule.h"
+#include "tools/map/MapView.h"
+#include "tools/map/tests/TestMaps.h"
+#include "tools/routecard/FormReitti.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// What a screen reader says of a result: its name, then its text whole.
+QString Heard(QWidget *Field)
+{
+    QAccessibleInterface *Face = QAccessible::queryAccessibleInterface(Field);
+    if (!Face || !Face->textInterface())
+        return {};
+    QAccessibleTextInterface *Text = Face->textInterface();
+    return Face->text(QAccessible::Name) + QStringLiteral(": ")
+            + Text->text(0, Text->characterCount());
+}
+
+// The first number of a text as the window writes it (digits grouped by a blank, either
+// separator), NaN when there is none.
+double FirstNumber(const QString &Text)
+{
+    static const QRegularExpression Number(
+            QStringLiteral("-?[0-9][0-9\\x{00A0}\\x{202F} ]*([.,][0-9]+)?"));
+    const QRegularExpressionMatch Match = Number.match(Text);
+    if (!Match.hasMatch())
+        return std::nan("");
+    QString Digits = Match.captured(0);
+    Digits.remove(QChar(0x00A0)).remove(QChar(0x202F)).remove(u' ').replace(u',', u'.');
+    return Digits.toDouble();
+}
+
+} // namespace
+
+class TestFormKartta : public QObject, TToolFixture<TFormKartta>
+{
+    Q_OBJECT
+
+public:
+    TestFormKartta() : TToolFixture(Qt::Key_K) { }
+
+private:
+    QTemporaryDir Dir;
+    QString Scan, Scan72, Geo3067, Geo3857, Pdf, Pdf3;
+
+    TMapView *View() const { return Window()->View(); }
+
+    // The main window at 1:Scale, lengths on the map in mm and in nature in m.
+    void MainAt(const QString &Scale)
+    {
+        QVERIFY(ApplyStep(*Form, QStringLiteral("scale=") + Scale));
+        QVERIFY(ApplyStep(*Form, QStringLiteral("natureunit=m")));
+        QVERIFY(ApplyStep(*Form, QStringLiteral("mapunit=mm")));
+    }
+
+    // The window opened from the main window with the file at Path (page Page of a PDF).
+    [[nodiscard]] bool OpenMap(const QString &Path, int Page = 1)
+    {
+        return (Window() || Open()) && Window()->OpenFile(Path, Page);
+    }
+
+    // A click on the map point At, the view as it is.
+    void Click(QPointF At)
+    {
+        QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->ToView(At).toPoint());
+    }
+    // A click on At at full zoom (a screen pixel to a pixel of the file), At at the centre.
+    void ClickAtFullZoom(QPointF At)
+    {
+        View()->SetZoom(1);
+        View()->CentreOn(At);
+        Click(At);
+    }
+
+    double Number(const char *Name) const { return FirstNumber(Text(Name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QuietOffscreenNotes();
+        QVERIFY(Dir.isValid());
+        Scan = Dir.filePath(QStringLiteral("scan.png"));
+        Scan72 = Dir.filePath(QStringLiteral("noresolution.tif"));
+        Geo3067 = Dir.filePath(QStringLiteral("tm35fin.tif"));
+        Geo3857 = Dir.filePath(QStringLiteral("webmercator.tif"));
+        Pdf = Dir.filePath(QStringLiteral("page.pdf"));
+        Pdf3 = Dir.filePath(QStringLiteral("pages.pdf"));
+        QVERIFY(TestMaps::MakeScanPng(Scan));
+        QVERIFY(TestMaps::MakeScanTiff(Scan72.toStdString()));
+        QVERIFY(TestMaps::MakeGeoTiff(Geo3067.toStdString(), 3067, 2, 385000, 6672000));
+        QVERIFY(TestMaps::MakeGeoTiff(Geo3857.toStdString(), 3857, 5, 2776000,
+                                      TestMaps::MercatorNorthing(60)));
+        QVERIFY(TestMaps::MakePdf(Pdf));
+        QVERIFY(TestMaps::MakePdf(Pdf3, 3));
+    }
+    void init() { QVERIFY(Form.Open(DecimalSeparator())); }
+    void cleanup() { Form.Close(); }
+
+    void builtOnFirstUseFittedAndClosedWithEsc()
+    {
+        QVERIFY(Open());
+        TFormKartta *First = Window();
+        QVERIFY(!First->isModal());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(View()));
+        QVERIFY(First->OpenFile(Scan, 1));
+        // The whole map fitted: all of it in the view, touching two of its sides.
+        const QRectF Shown(View()->ToView(QPointF(0, 0)), View()->ToView(QPointF(1200, 900)));
+        QVERIFY(QRectF(View()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(Shown));
+        QVERIFY(qAbs(Shown.width() - View()->width()) < 1
+                || qAbs(Shown.height() - View()->height()) < 1);
+        QCOMPARE(View()->Zoom(), View()->FitZoom());
+        // Zoomed and fitted again by the keys; the wheel zooms about the pointer.
+        KeyToWindow(Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(View()->Zoom() > View()->FitZoom() * 1.2);
+        KeyToWindow(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(View()->Zoom(), View()->FitZoom());
+        const QPoint Pointer(View()->width() / 3, View()->height() / 3);
+        const QPointF Under = View()->ToMap(Pointer);
+        QWheelEvent Wheel(Pointer, View()->mapToGlobal(Pointer), {}, QPoint(0, 240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View(), &Wheel);
+        QCOMPARE(View()->Zoom(), View()->FitZoom() * 1.5625);
+        QVERIFY((View()->ToMap(Pointer) - Under).manhattanLength() < 1e-6);
+        // A drag pans and adds no point; Ctrl+arrow pans by a quarter of the view.
+        const QPointF Before = View()->Centre();
+        QTest::mousePress(View(), Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::mouseMove(View(), QPoint(260, 230));
+        QTest::mouseRelease(View(), Qt::LeftButton, {}, QPoint(260, 230));
+        QVERIFY((View()->Centre() - Before).manhattanLength() > 1);
+        QVERIFY(Window()->Core().State().Points.empty());
+        const QPointF Panned = View()->Centre();
+        KeyToWindow(Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY(View()->Centre().x() > Panned.x());
+        // Esc closes it; the command shows the same window again, the map still in it.
+        KeyToWindow(Qt::Key_Escape);
+        QVERIFY(!First->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&*Form));
+        QVERIFY(Open());
+        QCOMPARE(Window(), First);
+        QVERIFY(View()->File());
+    }
+
+    void scanMeasuresItsScaleBarAndPoints()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan));
+        // Where the calibration comes from, always said.
+        QCOMPARE(Line("LabelLahde"),
+                 QStringLiteral("%1 tiedoston tarkkuudella 300 dpi").arg(ScaleText(25000)));
+        QCOMPARE(Line("LabelMittaa"),
+                 QStringLiteral("Mittaa mittakaavassa %1").arg(ScaleText(25000)));
+
+        // The scale bar clicked at the fitted zoom: within 1 % (a screen pixel at each end).
+        Click(TestMaps::BarFrom);
+        Click(TestMaps::BarTo);
+        QVERIFY2(qAbs(Number("EditYhteensaKartalla") / 40 - 1) < 0.01,
+                 qPrintable(Text("EditYhteensaKartalla")));
+        QVERIFY2(qAbs(Number("EditYhteensaLuonnossa") / 1000 - 1) < 0.01,
+                 qPrintable(Text("EditYhteensaLuonnossa")));
+        QVERIFY(Heard(In("EditYhteensaLuonnossa"))
+                        .startsWith(QStringLiteral("Yhteensä luonnossa: ")));
+        QVERIFY(Text("EditYhteensaLuonnossa").endsWith(QStringLiteral(" m")));
+        KeyToWindow(Qt::Key_Escape);
+        QVERIFY(Window()->isVisible());
+        QVERIFY(Window()->Core().State().Points.empty());
+
+        // The marked points at full zoom: to the pixel (25.4/300 mm on the map).
+        for (const QPointF &At : TestMaps::ScanPoints)
+            ClickAtFullZoom(At);
+        const double Pixel = TestMaps::ScanMmPerPixel;
+        const QString First = Heard(In("EditOsuus1"));
+        QVERIFY2(First.startsWith(QStringLiteral("Osuus 1: ")), qPrintable(First));
+        QVERIFY2(qAbs(FirstNumber(First.mid(9)) - 500 * Pixel) <= Pixel, qPrintable(First));
+        QVERIFY(qAbs(Number("EditOsuus2") - 400 * Pixel) <= Pixel);
+        QVERIFY(qAbs(Number("EditYhteensaKartalla") - 900 * Pixel) <= 2 * Pixel);
+        // Closed into an area: the triangle's 100 000 px², 7.168 cm² on the map and 44.8 ha.
+        QTest::mouseClick(In<QPushButton>("ButtonAlue"), Qt::LeftButton);
+        QVERIFY2(qAbs(Number("EditAlaKartalla") / 7.168 - 1) < 0.005,
+                 qPrintable(Text("EditAlaKartalla")));
+        QVERIFY2(qAbs(Number("EditAlaLuonnossa") / 44.8 - 1) < 0.005,
+                 qPrintable(Text("EditAlaLuonnossa")));
+        QVERIFY(Heard(In("EditAlaLuonnossa")).startsWith(QStringLiteral("Pinta-ala luonnossa: ")));
+        // Copied as tab-separated lines: headings, three points, the total, the closing
+        // segment and the area.
+        QTest::mouseClick(In<QPushButton>("ButtonKopioi"), Qt::LeftButton);
+        const QStringList Lines =
+                QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(Lines.size() >= 5, qPrintable(Lines.join(u'|')));
+        QVERIFY(Lines.at(0).contains(u'\t'));
+
+        // The main window's scale followed: twice the scale, twice the nature.
+        const double Nature = Number("EditYhteensaLuonnossa");
+        QVERIFY(ApplyStep(*Form, QStringLiteral("scale=50000")));
+        QVERIFY(qAbs(Number("EditYhteensaLuonnossa") / Nature - 2) < 1e-3);
+        QVERIFY(Line("LabelLahde").startsWith(ScaleText(50000)));
+    }
+
+    // A TIFF without a resolution tag has none (Qt would claim 96 dpi).
+    void scanWithoutResolutionAsksForOne()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan72));
+        QVERIFY2(Line("LabelLahde").contains(QStringLiteral("tarkkuut")),
+                 qPrintable(Line("LabelLahde")));
+        Click(TestMaps::BarFrom);
+        Click(TestMaps::BarTo);
+        QCOMPARE(Text("EditYhteensaKartalla"), QString());
+        // The resolution typed: the same bar measures 40 mm.
+        Type(In("EditTarkkuus"), QStringLiteral("300"));
+        QVERIFY(qAbs(Number("EditYhteensaKartalla") / 40 - 1) < 0.01);
+        QVERIFY(Line("LabelLahde").contains(QStringLiteral("annetulla tarkkuudella 300 dpi")));
+    }
+
+    void geoTiffsMeasureTheirLine_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("metres"); // the line's true length
+        QTest::addColumn<double>("pixel"); // a pixel's true size
+        QTest::addColumn<QString>("said");
+        QTest::newRow("EPSG:3067, 2 m") << QStringLiteral("tm35fin.tif") << 1600.0 << 2.0
+                                        << QStringLiteral("Georeferointi: 2 m/px × 2 m/px");
+        // 5 m of Web Mercator at 60° N are 2.5 m on the ground.
+        QTest::newRow("EPSG:3857 at 60° N") << QStringLiteral("webmercator.tif") << 2000.0 << 2.5
+                                            << QStringLiteral("Web Mercator");
+    }
+    void geoTiffsMeasureTheirLine()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, metres);
+        QFETCH(double, pixel);
+        QFETCH(QString, said);
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Dir.filePath(file)));
+        QVERIFY2(Line("LabelLahde")
+                         .contains(said.replace(u'.', QChar::fromLatin1(DecimalSeparator()))),
+                 qPrintable(Line("LabelLahde")));
+        Click(TestMaps::GeoFrom);
+        Click(TestMaps::GeoTo);
+        QVERIFY2(qAbs(Number("EditYhteensaLuonnossa") / metres - 1) < 0.01,
+                 qPrintable(Text("EditYhteensaLuonnossa")));
+        KeyToWindow(Qt::Key_Escape);
+        ClickAtFullZoom(TestMaps::GeoFrom);
+        ClickAtFullZoom(TestMaps::GeoTo);
+        QVERIFY2(qAbs(Number("EditYhteensaLuonnossa") - metres) <= pixel,
+                 qPrintable(Text("EditYhteensaLuonnossa")));
+        QVERIFY(Heard(In("EditOsuus1")).startsWith(QStringLiteral("Osuus 1: ")));
+    }
+
+    void pdfPageMeasuresAtItsTrueSize()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Pdf));
+        QVERIFY(View()->File()->Info().Vector);
+        QCOMPARE(Line("LabelLahde"), QStringLiteral("%1 PDF-sivun koosta").arg(ScaleText(25000)));
+        Click(TestMaps::PdfFrom);
+        Click(TestMaps::PdfTo);
+        QVERIFY2(qAbs(Number("EditYhteensaKartalla") / 100 - 1) < 0.01,
+                 qPrintable(Text("EditYhteensaKartalla")));
+        QVERIFY(qAbs(Number("EditYhteensaLuonnossa") / 2500 - 1) < 0.01);
+        // Zoomed in, the page is drawn anew at that zoom: tiles of the new zoom are rendered.
+        const int Rendered = View()->TilesRendered();
+        View()->SetZoom(8);
+        View()->RenderShown();
+        QVERIFY(View()->TilesRendered() > Rendered);
+    }
+
+    void pdfOfSeveralPagesAsksWhichPage()
+    {
+        QVERIFY(Open());
+        QTimer::singleShot(0, this, [] {
+            auto *Chooser = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(Chooser);
+            QCOMPARE(Chooser->intMaximum(), 3);
+            Chooser->setIntValue(2);
+            Chooser->accept();
+        });
+        QVERIFY(Window()->OpenFile(Pdf3));
+        QCOMPARE(View()->File()->Info().Page, 2);
+        QVERIFY(Line("LabelTiedosto").contains(QStringLiteral("2/3")));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Window()));
+    }
+
+    void badFilesAreRefusedAndTheMapStays_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing") << QStringLiteral("missing.png") << 1
+                                 << QStringLiteral("ei voi lukea");
+        QTest::newRow("not a map")
+                << QStringLiteral("text.png") << 1 << QStringLiteral("muotoa ei lueta");
+        QTest::newRow("cut short")
+                << QStringLiteral("cut.png") << 1 << QStringLiteral("vioittunut");
+        QTest::newRow("password") << QStringLiteral("locked.pdf") << 1
+                                  << QStringLiteral("salasana");
+        QTest::newRow("page 5 of 1")
+                << QStringLiteral("page.pdf") << 5 << QStringLiteral("sivuja on 1");
+        QTest::newRow("100000 x 100000")
+                << QStringLiteral("huge.tif") << 1 << QStringLiteral("100000 × 100000");
+    }
+    void badFilesAreRefusedAndTheMapStays()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, page);
+        QFETCH(QString, why);
+        {
+            QFile Text(Dir.filePath(QStringLiteral("text.png")));
+            QVERIFY(Text.open(QIODevice::WriteOnly));
+            Text.write("Tämä ei ole kuva.\n");
+        }
+        {
+            QFile Whole(Scan);
+            QVERIFY(Whole.open(QIODevice::ReadOnly));
+            QFile Cut(Dir.filePath(QStringLiteral("cut.png")));
+            QVERIFY(Cut.open(QIODevice::WriteOnly));
+            Cut.write(Whole.read(Whole.size() / 3));
+        }
+        QVERIFY(TestMaps::MakeLockedPdf(Dir.filePath(QStringLiteral("locked.pdf")).toStdString()));
+        QVERIFY(TestMaps::MakeHugeTiff(Dir.filePath(QStringLiteral("huge.tif")).toStdString()));
+
+        QVERIFY(OpenMap(Scan));
+        const TMapSource *Shown = View()->File();
+        const QString Described = Line("LabelTiedosto");
+        QVERIFY(!Window()->OpenFile(Dir.filePath(file), page));
+        const QStringList Errors = Form.Errors().Take();
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors.at(0).contains(file) && Errors.at(0).contains(why),
+                 qPrintable(Errors.at(0)));
+        QCOMPARE(Line("LabelTila"), Errors.at(0));
+        QCOMPARE(View()->File(), Shown);
+        QCOMPARE(Line("LabelTiedosto"), Described);
+    }
+
+    void keyboardAloneMeasures()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan));
+        View()->SetZoom(1);
+        View()->CentreOn(QPointF(600, 450));
+        View()->setFocus();
+        QCOMPARE(View()->CrossHair(), QPointF(600, 450));
+        // Space adds the cross hair's point; an arrow moves it 10 screen pixels, with Shift 1.
+        KeyToWindow(Qt::Key_Space);
+        for (int I = 0; I < 10; ++I)
+            KeyToWindow(Qt::Key_Right);
+        for (int I = 0; I < 3; ++I)
+            KeyToWindow(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(View()->CrossHair(), QPointF(703, 450));
+        KeyToWindow(Qt::Key_Space);
+        for (int I = 0; I < 30; ++I)
+            KeyToWindow(Qt::Key_Down);
+        KeyToWindow(Qt::Key_Space);
+        // The view followed the cross hair down.
+        QVERIFY(View()->rect().contains(View()->ToView(View()->CrossHair()).toPoint()));
+        QCOMPARE(Window()->Core().State().Points.size(), std::size_t(3));
+        // Backspace takes the last point off; Enter ends the line.
+        KeyToWindow(Qt::Key_Backspace);
+        QCOMPARE(Window()->Core().State().Points.size(), std::size_t(2));
+        QVERIFY(qAbs(Number("EditYhteensaKartalla") - 103 * TestMaps::ScanMmPerPixel) < 1e-3);
+        KeyToWindow(Qt::Key_Return);
+        QVERIFY(Window()->Core().State().Ended);
+        // The lengths are in the Tab order after the map, each heard with its caption.
+        QStringList Reached;
+        for (int I = 0; I < 12 && Reached.size() < 3; ++I) {
+            KeyToWindow(Qt::Key_Tab);
+            if (auto *Line = qobject_cast<TTextLine *>(QApplication::focusWidget()))
+                Reached << Heard(Line);
+        }
+        QCOMPARE(Reached.size(), 3);
+        QVERIFY2(Reached.at(0).startsWith(QStringLiteral("Osuus 1: ")),
+                 qPrintable(Reached.join(u'|')));
+        QVERIFY(Reached.at(1).startsWith(QStringLiteral("Yhteensä kartalla: ")));
+        // Esc in the map clears the line, and then closes the window.
+        View()->setFocus();
+        KeyToWindow(Qt::Key_Escape);
+        QVERIFY(Window()->Core().State().Points.empty());
+        QVERIFY(Window()->isVisible());
+        KeyToWindow(Qt::Key_Escape);
+        QVERIFY(!Window()->isVisible());
+    }
+
+    void legsGoToTheRouteCardAndTheAreaToTheAreaWindow()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan));
+        for (const QPointF &At : TestMaps::ScanPoints)
+            ClickAtFullZoom(At);
+        QTest::mouseClick(In<QPushButton>("ButtonReitille"), Qt::LeftButton);
+        auto *Card = Form->findChild<TFormReitti *>();
+        QVERIFY(Card && Card->isVisible());
+        auto *Table = Card->findChild<QTableWidget *>(QStringLiteral("TableOsuudet"));
+        QVERIFY(Table);
+        QVERIFY(Table->rowCount() >= 2);
+        QVERIFY2(qAbs(FirstNumber(Table->item(0, 0)->text()) - 500 * TestMaps::ScanMmPerPixel)
+                         < 0.1,
+                 qPrintable(Table->item(0, 0)->text()));
+        QVERIFY(qAbs(FirstNumber(Table->item(1, 0)->text()) - 400 * TestMaps::ScanMmPerPixel)
+                < 0.1);
+
+        Window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window()));
+        QTest::mouseClick(In<QPushButton>("ButtonAlue"), Qt::LeftButton);
+        QTest::mouseClick(In<QPushButton>("ButtonPintaAlaan"), Qt::LeftButton);
+        auto *Areas = Form->findChild<TFormAlaArkki *>();
+        QVERIFY(Areas && Areas->isVisible());
+        // 716.8 mm², in the window's cm².
+        QVERIFY2(
+                qAbs(FirstNumber(Control<QLineEdit>(*Areas, "EditAlaKartalla")->text()) / 7.168 - 1)
+                        < 0.005,
+                qPrintable(Control<QLineEdit>(*Areas, "EditAlaKartalla")->text()));
+    }
+
+    void languages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Finnish") << int(TLanguage::Finnish) << "K&artta..."
+                                 << "&Avaa kartta..."
+                                 << "tiedoston tarkkuudella 300 dpi";
+        QTest::newRow("Swedish") << int(TLanguage::Swedish) << "K&arta..."
+                                 << "&Öppna karta..."
+                                 << "med filens upplösning 300 dpi";
+        QTest::newRow("English") << int(TLanguage::English) << "M&ap..."
+                                 << "&Open map..."
+                                 << "at the file's resolution of 300 dpi";
+    }
+    void languages()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, command);
+        QFETCH(QString, open);
+        QFETCH(QString, said);
+        Form.Close();
+        TTranslations Translations(static_cast<TLanguage>(language));
+        Translations.Install();
+        QVERIFY(Form.Open(DecimalSeparator()));
+        QCOMPARE(Control<QAction>(*Form, "Kartta1")->text(), command);
+        QCOMPARE(Control<QAction>(*Form, "AvaaKartta1")->text(), open);
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan));
+        QVERIFY2(Line("LabelLahde").contains(said), qPrintable(Line("LabelLahde")));
+        QStringList Captions;
+        for (const QLabel *Label : Window()->findChildren<QLabel *>())
+            if (Label->buddy())
+                Captions.append(Label->text());
+        for (const QPushButton *Button : Window()->findChildren<QPushButton *>())
+            Captions.append(Button->text());
+        QCOMPARE(AccessLetterClashes(Captions), QStringList());
+        Click(TestMaps::BarFrom);
+        Click(TestMaps::BarTo);
+        QVERIFY(qAbs(Number("EditYhteensaKartalla") / 40 - 1) < 0.01);
+    }
+};
+
+QTEST_MAIN(TestFormKartta)
+#include "tst_formkartta.moc"
