@@ -444,10 +444,10 @@ private slots:
         QTest::newRow("Finnish") << int(TLanguage::Finnish) << "K&artta..."
                                  << "&Avaa kartta..."
                                  << "tiedoston tarkkuudella 300 dpi";
-        QTest::newRow("Swedish") << int(TLanguage::Swedish) << "K&arta..."
+        QTest::newRow("Swedish") << int(TLanguage::Swedish) << "Kar&ta..."
                                  << "&Öppna karta..."
                                  << "med filens upplösning 300 dpi";
-        QTest::newRow("English") << int(TLanguage::English) << "M&ap..."
+        QTest::newRow("English") << int(TLanguage::English) << "&Map..."
                                  << "&Open map..."
                                  << "at the file's resolution of 300 dpi";
     }
