@@ -18,10 +18,10 @@ QString MapModulePath()
     const QString Given = qEnvironmentVariable("MITTAKAAVA_MAP_MODULE");
     if (!Given.isEmpty())
         return Given;
-    // The program in bin/, the module in lib/mittakaava/ beside it: in the build and as
-    // installed (/usr/bin, /usr/lib/mittakaava).
+    // The program in bin/, the module in lib/mittakaava/map/ beside it: in the build and as
+    // installed (/usr/bin, /usr/lib/mittakaava/map).
     return QDir::cleanPath(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/../lib/mittakaava/") + ModuleName);
+                           + QStringLiteral("/../lib/mittakaava/map/") + ModuleName);
 }
 
 bool MapModuleFound()

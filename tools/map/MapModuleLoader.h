@@ -20,7 +20,7 @@ struct TMapModuleLoad
 const TMapModuleLoad &LoadMapModule();
 
 // Where the module is looked for: MITTAKAAVA_MAP_MODULE when set (tests point it at a missing
-// file), else lib/mittakaava/ beside the program's bin/, in the build and as installed.
+// file), else lib/mittakaava/map/ beside the program's bin/, in the build and as installed.
 QString MapModulePath();
 
 // Whether the module's file is there, without loading it: the menu item says what to install
