@@ -12,5 +12,5 @@ enum class TToolProblem {
 
 // A tool measures at the scale of a map, which is positive: the main window may hold 0 or a
 // negative scale; a tool then gives no result.
-//   25000 -> None;  0, -5 -> ScaleNotPositive;  INF -> OutOfRange
+//   25000 -> None;  0, -5 -> ScaleNotPositive
 TToolProblem ScaleProblemOf(double Scale);

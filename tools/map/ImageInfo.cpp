@@ -65,18 +65,24 @@ private:
     std::uint64_t FStart, FSize;
 };
 
-// Reading failed: how the header ended.
+// Reading failed: how the header ended. Bytes that run past the end are Truncated; an offset
+// that points beyond the end (Pointed) is Corrupt.
 struct EHeader
 {
     TImageProblem Problem;
 };
 
+std::uint64_t Pointed(const TByteSource &Source, std::uint64_t Offset)
+{
+    if (Offset > Source.Size())
+        throw EHeader{ TImageProblem::Corrupt };
+    return Offset;
+}
+
 template <std::size_t N>
 std::array<unsigned char, N> Bytes(const TByteSource &Source, std::uint64_t Offset)
 {
     std::array<unsigned char, N> Got{};
-    if (Offset > Source.Size())
-        throw EHeader{ TImageProblem::Corrupt };
     if (Source.Read(Offset, Got) != N)
         throw EHeader{ TImageProblem::Truncated };
     return Got;
@@ -87,8 +93,6 @@ std::array<unsigned char, 20> ReadEntry(const TByteSource &Source, std::uint64_t
                                         std::size_t Count)
 {
     std::array<unsigned char, 20> Got{};
-    if (Offset > Source.Size())
-        throw EHeader{ TImageProblem::Corrupt };
     if (Source.Read(Offset, std::span(Got).first(Count)) != Count)
         throw EHeader{ TImageProblem::Truncated };
     return Got;
@@ -144,7 +148,8 @@ void ReadPng(const TByteSource &Source, TImageInfo &Info)
 }
 
 // ---- TIFF, classic and BigTIFF: the first image's directory. ----
-void ReadTiff(const TByteSource &Source, TImageInfo &Info)
+// An Exif block's directory has no size of its own: NeedSize is false for it.
+void ReadTiff(const TByteSource &Source, TImageInfo &Info, bool NeedSize = true)
 {
     const auto Head = Bytes<8>(Source, 0);
     const bool Big = Head[0] == 'M';
@@ -159,6 +164,7 @@ void ReadTiff(const TByteSource &Source, TImageInfo &Info)
     } else {
         Directory = Unsigned(Head.data() + 4, 4, Big);
     }
+    Pointed(Source, Directory);
     const std::uint64_t EntrySize = BigTiff ? 20 : 12;
     const std::uint64_t Count = BigTiff ? Unsigned(Bytes<8>(Source, Directory).data(), 8, Big)
                                         : Unsigned(Bytes<2>(Source, Directory).data(), 2, Big);
@@ -201,13 +207,13 @@ void ReadTiff(const TByteSource &Source, TImageInfo &Info)
             if (BigTiff)
                 std::memcpy(Rational.data(), Value, 8);
             else
-                Rational = Bytes<8>(Source, Unsigned(Value, ValueSize, Big));
+                Rational = Bytes<8>(Source, Pointed(Source, Unsigned(Value, ValueSize, Big)));
             const double Numerator = double(Unsigned(Rational.data(), 4, Big));
             const double Denominator = double(Unsigned(Rational.data() + 4, 4, Big));
             (Tag == 282 ? XRes : YRes) = Numerator / Denominator;
         }
     }
-    if (!HasWidth || !HasHeight)
+    if (NeedSize && (!HasWidth || !HasHeight))
         throw EHeader{ TImageProblem::Corrupt };
     // Unit 1 states no absolute unit: the numbers are an aspect ratio only.
     if (XRes && (Unit == 2 || Unit == 3))
@@ -266,7 +272,7 @@ void ReadJpeg(const TByteSource &Source, TImageInfo &Info)
                     // picture's size is the frame's.
                     TImageInfo Block;
                     try {
-                        ReadTiff(Tiff, Block);
+                        ReadTiff(Tiff, Block, false);
                     } catch (const EHeader &) {
                     }
                     Exif = Block.Resolution;
@@ -312,12 +318,17 @@ TImageInfo ReadImageInfo(const TByteSource &Source)
             ReadTiff(Source, Info);
     } catch (const EHeader &Header) {
         Info.Problem = Header.Problem;
+        // What was read before the fault is not to be relied on.
+        Info.Width = Info.Height = 0;
         Info.Resolution.reset();
         return Info;
     }
-    if (Info.Format != TImageFormat::Pdf && !WithinImageLimit(Info.Width, Info.Height))
-        Info.Problem = Info.Width == 0 || Info.Height == 0 ? TImageProblem::Corrupt
-                                                           : TImageProblem::TooLarge;
+    if (Info.Format != TImageFormat::Pdf && (Info.Width == 0 || Info.Height == 0)) {
+        // No pixels: nothing of the header is to be relied on.
+        Info = { Info.Format, 0, 0, std::nullopt, TImageProblem::Corrupt };
+    } else if (Info.Format != TImageFormat::Pdf && !WithinImageLimit(Info.Width, Info.Height)) {
+        Info.Problem = TImageProblem::TooLarge;
+    }
     return Info;
 }
 

@@ -92,6 +92,17 @@ std::optional<TOneUnit> UnitNamed(const TUnits &Units, std::string_view Name)
     return std::nullopt;
 }
 
+// The shared ScaleProblemOf with an infinite scale out of range ("1e4999" in the main
+// window), as that function is to say it for every tool; until the other tools' tests
+// follow, this core says it itself, so that it never measures "0 mm" at 1:INF.
+TToolProblem MapScaleProblem(double Scale)
+{
+    const TToolProblem Problem = ScaleProblemOf(Scale);
+    if (Problem == TToolProblem::None && !std::isfinite(Scale))
+        return TToolProblem::OutOfRange;
+    return Problem;
+}
+
 // A length or area as the fields write numbers: finite, else out of range.
 double Finite(double X)
 {
@@ -137,7 +148,7 @@ TKartta::TKartta(TCalibrationRegistry &Kept, const TFollowed &Followed, char Sep
 void TKartta::Take(const TFollowed &Followed)
 {
     FState.Scale = Followed.Scale;
-    FState.ScaleProblem = ScaleProblemOf(Followed.Scale);
+    FState.ScaleProblem = MapScaleProblem(Followed.Scale);
     FState.MapUnit = Followed.MapUnit;
     FState.NatureUnit = Followed.NatureUnit;
     FState.MapUnitText = Followed.MapUnitText;
@@ -318,7 +329,7 @@ void TKartta::Calibrate()
     // The printed scale: the typed one, else the main window's.
     S.PrintedScaleTyped = !Trimmed(S.PrintedScaleField.Text).empty();
     const double Printed = S.PrintedScaleTyped ? S.PrintedScaleField.Value() : S.Scale;
-    S.PrintedScaleProblem = ScaleProblemOf(Printed);
+    S.PrintedScaleProblem = MapScaleProblem(Printed);
     S.PrintedScale =
             S.PrintedScaleProblem == TToolProblem::None ? std::optional(Printed) : std::nullopt;
     // The resolution: the typed one for both axes, else the file's.
@@ -553,9 +564,20 @@ std::string TKartta::CopiedText(const TCopyWords &Words) const
 
 TLegs TKartta::Legs() const
 {
-    if (FState.NotCalibrated || FState.MapProblem != TToolProblem::None || !FState.MapUnit)
+    const TState &S = FState;
+    if (S.NotCalibrated || !S.MapUnit || S.ScaleProblem != TToolProblem::None)
         return {};
-    return { FState.MapLengths, FState.MapUnit->Name };
+    std::vector<TMapPoint> Ring = S.Points;
+    if (S.Closed && !Ring.empty())
+        Ring.push_back(Ring.front());
+    TLegs Legs{ {}, S.MapUnit->Name };
+    try {
+        for (const double M : SegmentMetres(Ring, S.Calibration.Nature))
+            Legs.MapLengths.push_back(Finite(S.MapUnit->FromBase(M * 1000 / S.Scale)));
+    } catch (const EMathError &) {
+        return {};
+    }
+    return Legs;
 }
 
 std::optional<std::string> TKartta::TakeError()

@@ -78,7 +78,9 @@ struct TCopyWords
 };
 
 // The legs a line sends to the route card: each segment's length on the map in the map unit,
-// as if measured with a ruler, and the unit's name.
+// as if measured with a ruler on the map printed at the main window's scale, and the unit's
+// name. The card turns them into nature at that scale, so it finds the lengths in nature this
+// window shows, also where the calibration measures at another scale (a shrunk print).
 struct TLegs
 {
     std::vector<double> MapLengths;
@@ -90,7 +92,7 @@ class TKartta
 public:
     struct TState
     {
-        // The main window's scale and its problem (ScaleProblemOf).
+        // The main window's scale and its problem (ScaleProblemOf; an infinite one OutOfRange).
         double Scale = 0;
         TToolProblem ScaleProblem = TToolProblem::None;
         std::optional<TOneUnit> MapUnit, NatureUnit;
@@ -199,7 +201,9 @@ public:
     // the total row, and for a closed line the closing segment and the area row (mm², m²
     // in the headings' stead: the area units' names). Numbers as the fields write them.
     std::string CopiedText(const TCopyWords &Words) const;
-    // Each segment's length on the map in the map unit; empty without lengths on the map.
+    // Each segment's length on the map in the map unit at the main window's scale (TLegs);
+    // empty while not calibrated, without a map unit or with the main window's scale
+    // not positive or infinite.
     TLegs Legs() const;
     // The error of the last action that the user is told of in a box, once.
     std::optional<std::string> TakeError();
