@@ -95,6 +95,19 @@ public:
             return {};
         QImage Image(Out, QImage::Format_ARGB32_Premultiplied);
         Image.fill(Qt::transparent);
+        // A large file without overviews: views reduced by CoarseFactor or more are drawn
+        // from one reduced copy, read once, not from the whole file again at every zoom.
+        if (NeedsCoarse() && Source.width() / Out.width() >= CoarseFactor) {
+            if (FCoarse.isNull() && !ReadCoarse())
+                return {};
+            QPainter Painter(&Image);
+            Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const double K = static_cast<double>(FCoarse.width()) / FInfo.Size.width();
+            const QRectF From(Source.left() * K, Source.top() * K, Source.width() * K,
+                              Source.height() * K);
+            Painter.drawImage(QRectF(QPointF(0, 0), QSizeF(Out)), FCoarse, From);
+            return Image;
+        }
         // The part of Source on the map, and where it lands in the image.
         const QRectF Whole(QPointF(0, 0), FInfo.Size);
         const QRectF Part = Source.intersected(Whole);
@@ -123,6 +136,28 @@ public:
     }
 
 private:
+    // The reduction from which a file without overviews is drawn from a copy in memory, and
+    // the size from which it has one: an A1 sheet at 600 dpi gets a copy of 17 MiB.
+    static constexpr int CoarseFactor = 8;
+    static constexpr double CoarseFrom = 16e6;
+
+    bool NeedsCoarse() const
+    {
+        return FSet->GetRasterBand(1)->GetOverviewCount() == 0
+                && FInfo.Size.width() * FInfo.Size.height() >= CoarseFrom;
+    }
+
+    bool ReadCoarse()
+    {
+        const int W = static_cast<int>(std::ceil(FInfo.Size.width() / CoarseFactor));
+        const int H = static_cast<int>(std::ceil(FInfo.Size.height() / CoarseFactor));
+        QImage Read(W, H, QImage::Format_RGBA8888);
+        if (!ReadInto(Read, 0, 0, FInfo.Size.width(), FInfo.Size.height()))
+            return false;
+        FCoarse = std::move(Read);
+        return true;
+    }
+
     // Reads the window (X0, Y0, W, H) of the file, resampled to Read's size, as RGBA.
     bool ReadInto(QImage &Read, double X0, double Y0, double W, double H)
     {
@@ -198,6 +233,7 @@ private:
 
     GDALDataset *FSet;
     TMapInfo FInfo;
+    QImage FCoarse;
 };
 
 class TPdfFile : public TMapSource
