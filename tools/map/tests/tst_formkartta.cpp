@@ -435,6 +435,49 @@ private slots:
                 qPrintable(Control<QLineEdit>(*Areas, "EditAlaKartalla")->text()));
     }
 
+    // The screen calibrated with the card: "Todellinen koko" then shows a pixel of the
+    // 300 dpi scan at 25.4/300 mm of the screen.
+    void trueSizeAfterTheScreenIsCalibrated()
+    {
+        QVERIFY(OpenMap(Scan));
+        QTimer::singleShot(0, this, [] {
+            QWidget *Dialog = QApplication::activeModalWidget();
+            QVERIFY(Dialog);
+            auto *Width = Dialog->findChild<QSpinBox *>(QStringLiteral("SpinLeveys"));
+            QVERIFY(Width);
+            // A card of 85.60 mm matched by a rectangle 400 pixels wide. (The PNG's pHYs holds
+            // 11811 pixels a metre: 299.9994 dpi.)
+            Width->setValue(400);
+            QTest::keyClick(Dialog, Qt::Key_Return);
+        });
+        KeyToWindow(Qt::Key_U, Qt::ControlModifier);
+        QVERIFY2(qAbs(View()->Zoom() / (400 / 85.6 * 25.4 / 300) - 1) < 1e-5,
+                 qPrintable(QString::number(View()->Zoom())));
+        // Calibrated once for the run: the key shows the true size at once after a fit.
+        KeyToWindow(Qt::Key_F, Qt::ControlModifier);
+        KeyToWindow(Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(qAbs(View()->Zoom() / (400 / 85.6 * 25.4 / 300) - 1) < 1e-5);
+        QVERIFY(Line("LabelZoom").contains(QStringLiteral("100 %")));
+    }
+
+    // Without the module the command says what to install, and the window is not built.
+    void withoutTheModuleTheCommandSaysWhatToInstall()
+    {
+        Form.Close();
+        qputenv("MITTAKAAVA_MAP_MODULE",
+                QFile::encodeName(Dir.filePath(QStringLiteral("none.so"))));
+        QVERIFY(Form.Open(DecimalSeparator()));
+        const QString Install = TFormKartta::InstallText();
+        QCOMPARE(Control<QAction>(*Form, "Kartta1")->statusTip(), Install);
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&*Form));
+        KeyToWindow(Qt::Key_K, Qt::ControlModifier);
+        qunsetenv("MITTAKAAVA_MAP_MODULE");
+        QCOMPARE(Form.Errors().Take(), QStringList{ Install });
+        QVERIFY(!Window());
+        QVERIFY(Install.contains(QStringLiteral("mittakaava-kartta")));
+    }
+
     void languages_data()
     {
         QTest::addColumn<int>("language");
