@@ -55,8 +55,8 @@ bool MakeScan(const std::string &Path, int Width, int Height, bool Overviews)
             }
         }
         int Bands[] = { 1, 2, 3 };
-        Ok = Set->RasterIO(GF_Write, 0, Y0, Width, H, Strip.data(), Width, H, GDT_Byte, 3, Bands,
-                           3, std::int64_t(Width) * 3, 1, nullptr)
+        Ok = Set->RasterIO(GF_Write, 0, Y0, Width, H, Strip.data(), Width, H, GDT_Byte, 3, Bands, 3,
+                           std::int64_t(Width) * 3, 1, nullptr)
                 == CE_None;
     }
     if (Ok && Overviews) {
@@ -74,5 +74,6 @@ int main(int argc, char **argv)
 {
     if (argc != 5)
         return 2;
-    return MakeScan(argv[1], std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]) != 0) ? 0 : 1;
+    return MakeScan(argv[1], std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]) != 0) ? 0
+                                                                                              : 1;
 }

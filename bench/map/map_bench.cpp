@@ -90,8 +90,8 @@ int Measure(int argc, char **argv, const QString &Path)
     const int Steps = 60;
     Clock.restart();
     for (int Step = 0; Step < Steps; ++Step) {
-        const QPointF By = Step < 40 ? QPointF(-View->width() / 4.0, 0)
-                                     : QPointF(0, -View->height() / 4.0);
+        const QPointF By =
+                Step < 40 ? QPointF(-View->width() / 4.0, 0) : QPointF(0, -View->height() / 4.0);
         View->PanBy(By);
         View->RenderShown();
     }
@@ -137,10 +137,11 @@ int main(int argc, char **argv)
         if (!QFileInfo::exists(Path)) {
             QElapsedTimer Clock;
             Clock.start();
-            const QString Maker = QCoreApplication::applicationDirPath() + QStringLiteral("/make_scan");
-            if (QProcess::execute(Maker, { Path, QString::number(Scan.Width),
-                                           QString::number(Scan.Height),
-                                           Scan.Overviews ? QStringLiteral("1") : QStringLiteral("0") })
+            const QString Maker =
+                    QCoreApplication::applicationDirPath() + QStringLiteral("/make_scan");
+            if (QProcess::execute(Maker,
+                                  { Path, QString::number(Scan.Width), QString::number(Scan.Height),
+                                    Scan.Overviews ? QStringLiteral("1") : QStringLiteral("0") })
                 != 0) {
                 std::fprintf(stderr, "could not write %s\n", qPrintable(Path));
                 return 1;

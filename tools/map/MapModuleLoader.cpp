@@ -33,17 +33,18 @@ const TMapModuleLoad &LoadMapModule()
 {
     static const TMapModuleLoad Loaded = [] {
         TMapModuleLoad Load;
-        // Kept loaded to the program's end: the reader and every open file live in it.
-        auto *Library = new QLibrary(MapModulePath());
-        Library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (!Library->load()) {
-            Load.Detail = Library->errorString();
+        // Loaded to the program's end: the reader and every open file live in it, and a
+        // QLibrary that goes leaves the library loaded.
+        static QLibrary Library;
+        Library.setFileName(MapModulePath());
+        if (!Library.load()) {
+            Load.Detail = Library.errorString();
             return Load;
         }
-        const auto Entry = reinterpret_cast<TMapReaderEntry>(Library->resolve(MapReaderEntryName));
+        const auto Entry = reinterpret_cast<TMapReaderEntry>(Library.resolve(MapReaderEntryName));
         Load.Reader = Entry ? Entry(MapModuleVersion) : nullptr;
         if (!Load.Reader)
-            Load.Detail = Library->fileName();
+            Load.Detail = Library.fileName();
         return Load;
     }();
     return Loaded;
