@@ -67,6 +67,16 @@ QString Plain(double X)
     return Text;
 }
 
+// A scale found by measuring, to four digits as a calibration tells it (a pixel in 500 is
+// 0.2 %): 24 999.95 is 1:25 000, 25 448.3 is 1:25 450.
+double Measured(double Scale)
+{
+    if (!(Scale > 0) || !std::isfinite(Scale))
+        return Scale;
+    const double Step = std::pow(10.0, std::floor(std::log10(Scale)) - 3);
+    return Step >= 1 ? std::round(Scale / Step) * Step : std::round(Scale);
+}
+
 QString Dpi(double X)
 {
     return Plain(X) + QStringLiteral(" dpi");
@@ -583,9 +593,10 @@ void TFormKartta::ShowCalibration()
                                     .arg(State.CalibrationPointsWanted));
     else
         LabelLahde->setText(SourceText(State));
-    LabelMittaa->setText(State.MeasureScale
-                                 ? tr("Mittaa mittakaavassa %1").arg(ScaleText(*State.MeasureScale))
-                                 : QString());
+    LabelMittaa->setText(
+            State.MeasureScale
+                    ? tr("Mittaa mittakaavassa %1").arg(ScaleText(Measured(*State.MeasureScale)))
+                    : QString());
     LabelPoikkeama->setText(
             State.DifferencePercent
                     ? tr("Kalibrointi poikkeaa painetusta mittakaavasta %1 %")

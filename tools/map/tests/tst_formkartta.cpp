@@ -220,6 +220,41 @@ private slots:
         QVERIFY(Line("LabelLahde").startsWith(ScaleText(50000)));
     }
 
+    // The scale bar clicked as two points 1 km apart: the scan measures at 1:25 000 from its
+    // resolution; a printed scale of 1:24 000 typed shows the difference in percent.
+    void calibratedByTwoPointsAgainstThePrintedScale()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan));
+        Type(In("EditPituus"), QStringLiteral("1 km"));
+        QTest::mouseClick(In<QPushButton>("ButtonPisteet"), Qt::LeftButton);
+        QVERIFY(Line("LabelLahde").contains(QStringLiteral("1/2")));
+        ClickAtFullZoom(TestMaps::BarFrom);
+        ClickAtFullZoom(TestMaps::BarTo);
+        QVERIFY2(Line("LabelLahde").startsWith(QStringLiteral("Kaksi pistettä: 2")),
+                 qPrintable(Line("LabelLahde")));
+        // No point of the line was added while calibrating.
+        QVERIFY(Window()->Core().State().Points.empty());
+        QCOMPARE(Line("LabelMittaa"),
+                 QStringLiteral("Mittaa mittakaavassa %1").arg(ScaleText(25000)));
+        Type(In("EditPainettu"), QStringLiteral("1:24 000"));
+        // 25 000 against 24 000: 4.2 % (to a pixel at each end of the bar).
+        const double Percent = FirstNumber(Line("LabelPoikkeama"));
+        QVERIFY2(qAbs(Percent - 4.2) < 0.3, qPrintable(Line("LabelPoikkeama")));
+        QVERIFY(Line("LabelPoikkeama")
+                        .startsWith(
+                                QStringLiteral("Kalibrointi poikkeaa painetusta mittakaavasta ")));
+        // The units followed: the bar in cm on the map, in km in nature.
+        ClickAtFullZoom(TestMaps::BarFrom);
+        ClickAtFullZoom(TestMaps::BarTo);
+        QVERIFY(ApplyStep(*Form, QStringLiteral("mapunit=cm")));
+        QVERIFY(ApplyStep(*Form, QStringLiteral("natureunit=km")));
+        QVERIFY2(Text("EditYhteensaKartalla").endsWith(QStringLiteral(" cm")),
+                 qPrintable(Text("EditYhteensaKartalla")));
+        QVERIFY(Text("EditYhteensaLuonnossa").endsWith(QStringLiteral(" km")));
+        QVERIFY(qAbs(Number("EditYhteensaLuonnossa") - 1) < 0.003);
+    }
+
     // A TIFF without a resolution tag has none (Qt would claim 96 dpi).
     void scanWithoutResolutionAsksForOne()
     {
@@ -468,7 +503,10 @@ private slots:
                 QFile::encodeName(Dir.filePath(QStringLiteral("none.so"))));
         QVERIFY(Form.Open(DecimalSeparator()));
         const QString Install = TFormKartta::InstallText();
-        QCOMPARE(Control<QAction>(*Form, "Kartta1")->statusTip(), Install);
+        // The menu item says it, and a screen reader hears why in its description.
+        QCOMPARE(Control<QAction>(*Form, "Kartta1")->text(),
+                 QStringLiteral("K&artta... (asenna mittakaava-kartta)"));
+        QCOMPARE(Control<QAction>(*Form, "Kartta1")->toolTip(), Install);
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&*Form));
         KeyToWindow(Qt::Key_K, Qt::ControlModifier);
