@@ -77,6 +77,13 @@ double Measured(double Scale)
     return Step >= 1 ? std::round(Scale / Step) * Step : std::round(Scale);
 }
 
+// A raster's size in whole pixels, a PDF page's in points to a tenth.
+QString Whole(double X, bool Points)
+{
+    return Points ? FromStd(FixedFigure(X, 1, DecimalSeparator()))
+                  : QString::number(static_cast<qlonglong>(std::llround(X)));
+}
+
 QString Dpi(double X)
 {
     return Plain(X) + QStringLiteral(" dpi");
@@ -484,9 +491,10 @@ bool TFormKartta::OpenFile(const QString &Path, int Page)
     QString Described = Name;
     if (Info.Vector)
         Described += tr(", sivu %1/%2").arg(Info.Page).arg(Info.Pages);
-    Described += tr(", %1 × %2 %3")
-                         .arg(Figure(Info.Size.width(), 6), Figure(Info.Size.height(), 6),
-                              Info.Vector ? tr("pt") : tr("px"));
+    Described +=
+            tr(", %1 × %2 %3")
+                    .arg(Whole(Info.Size.width(), Info.Vector),
+                         Whole(Info.Size.height(), Info.Vector), Info.Vector ? tr("pt") : tr("px"));
     LabelTiedosto->setText(Described);
     LabelTila->clear();
     setWindowTitle(tr("Kartta – %1").arg(Name));

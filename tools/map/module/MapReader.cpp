@@ -11,6 +11,7 @@
 #include <poppler-qt6.h>
 #include <poppler-version.h>
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -183,7 +184,8 @@ private:
         uchar *Pixels = Read.bits();
         const GSpacing Pixel = 4;
         const GSpacing Line = Read.bytesPerLine();
-        Read.fill(0xff);
+        // Opaque white where no band writes (the alpha of a map without one).
+        Read.fill(QColor(255, 255, 255, 255));
         CPLErrorReset();
         const auto Band = [&](int Number, int Offset) {
             return FSet->GetRasterBand(Number)->RasterIO(

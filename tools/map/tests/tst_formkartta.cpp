@@ -67,6 +67,8 @@ public:
 private:
     QTemporaryDir Dir;
     QString Scan, Scan72, Geo3067, Geo3857, Pdf, Pdf3;
+    // The user's decimal separator, as the locale of the run gives it: both runs of the test.
+    char Separator = '.';
 
     TMapView *View() const { return Window()->View(); }
 
@@ -99,10 +101,22 @@ private:
 
     double Number(const char *Name) const { return FirstNumber(Text(Name)); }
 
+    // How dark the view draws the map point At, 0 white to 255 black, from a grab of the view
+    // as it is on the screen, the line and the cross hair left out.
+    int DarknessAt(QPointF At)
+    {
+        View()->SetLine({}, false, {});
+        const QImage Shown = View()->grab().toImage();
+        const QPoint Pixel = View()->ToView(At).toPoint();
+        return 255 - qGray(Shown.pixel(Pixel));
+    }
+
 private slots:
     void initTestCase()
     {
         QuietOffscreenNotes();
+        LoadDecimalSeparator();
+        Separator = DecimalSeparator();
         QVERIFY(Dir.isValid());
         Scan = Dir.filePath(QStringLiteral("scan.png"));
         Scan72 = Dir.filePath(QStringLiteral("noresolution.tif"));
@@ -118,7 +132,7 @@ private slots:
         QVERIFY(TestMaps::MakePdf(Pdf));
         QVERIFY(TestMaps::MakePdf(Pdf3, 3));
     }
-    void init() { QVERIFY(Form.Open(DecimalSeparator())); }
+    void init() { QVERIFY(Form.Open(Separator)); }
     void cleanup() { Form.Close(); }
 
     void builtOnFirstUseFittedAndClosedWithEsc()
@@ -169,12 +183,16 @@ private slots:
     {
         MainAt(QStringLiteral("25000"));
         QVERIFY(OpenMap(Scan));
+        QCOMPARE(Line("LabelTiedosto"), QStringLiteral("scan.png, 1200 × 900 px"));
         // Where the calibration comes from, always said.
         QCOMPARE(Line("LabelLahde"),
                  QStringLiteral("%1 tiedoston tarkkuudella 300 dpi").arg(ScaleText(25000)));
         QCOMPARE(Line("LabelMittaa"),
                  QStringLiteral("Mittaa mittakaavassa %1").arg(ScaleText(25000)));
 
+        // The map is drawn: the bar dark on white paper.
+        QVERIFY(DarknessAt((TestMaps::BarFrom + TestMaps::BarTo) / 2) > 100);
+        QVERIFY(DarknessAt(QPointF(600, 450)) < 10);
         // The scale bar clicked at the fitted zoom: within 1 % (a screen pixel at each end).
         Click(TestMaps::BarFrom);
         Click(TestMaps::BarTo);
@@ -291,9 +309,13 @@ private slots:
         QFETCH(QString, said);
         MainAt(QStringLiteral("25000"));
         QVERIFY(OpenMap(Dir.filePath(file)));
-        QVERIFY2(Line("LabelLahde")
-                         .contains(said.replace(u'.', QChar::fromLatin1(DecimalSeparator()))),
+        QVERIFY2(Line("LabelLahde").contains(said.replace(u'.', QChar::fromLatin1(Separator))),
                  qPrintable(Line("LabelLahde")));
+        View()->SetZoom(1);
+        View()->CentreOn((TestMaps::GeoFrom + TestMaps::GeoTo) / 2);
+        QVERIFY(DarknessAt((TestMaps::GeoFrom + TestMaps::GeoTo) / 2) > 200);
+        QVERIFY(DarknessAt((TestMaps::GeoFrom + TestMaps::GeoTo) / 2 + QPointF(0, 20)) < 60);
+        View()->Fit();
         Click(TestMaps::GeoFrom);
         Click(TestMaps::GeoTo);
         QVERIFY2(qAbs(Number("EditYhteensaLuonnossa") / metres - 1) < 0.01,
@@ -311,7 +333,15 @@ private slots:
         MainAt(QStringLiteral("25000"));
         QVERIFY(OpenMap(Pdf));
         QVERIFY(View()->File()->Info().Vector);
+        // QPdfWriter writes A4 as 595 x 842 points.
+        QCOMPARE(Line("LabelTiedosto"),
+                 QStringLiteral("page.pdf, sivu 1/1, 595%1 × 842%1 pt")
+                         .arg(QChar::fromLatin1(Separator) + QStringLiteral("0")));
         QCOMPARE(Line("LabelLahde"), QStringLiteral("%1 PDF-sivun koosta").arg(ScaleText(25000)));
+        // The page drawn: its line dark, the paper white, sharp at 8 times the zoom too.
+        const QPointF Middle = (TestMaps::PdfFrom + TestMaps::PdfTo) / 2;
+        QVERIFY(DarknessAt(Middle) > 100);
+        QVERIFY(DarknessAt(Middle + QPointF(0, 30)) < 10);
         Click(TestMaps::PdfFrom);
         Click(TestMaps::PdfTo);
         QVERIFY2(qAbs(Number("EditYhteensaKartalla") / 100 - 1) < 0.01,
@@ -320,8 +350,13 @@ private slots:
         // Zoomed in, the page is drawn anew at that zoom: tiles of the new zoom are rendered.
         const int Rendered = View()->TilesRendered();
         View()->SetZoom(8);
+        View()->CentreOn(Middle);
         View()->RenderShown();
         QVERIFY(View()->TilesRendered() > Rendered);
+        // The line is 0.3 mm wide: 6.8 screen pixels at this zoom, black across its middle
+        // and white 3 pixels beyond its edge.
+        QVERIFY(DarknessAt(Middle) > 240);
+        QVERIFY(DarknessAt(Middle + QPointF(0, 0.15 * TestMaps::PointsPerMm + 3 / 8.0)) < 20);
     }
 
     void pdfOfSeveralPagesAsksWhichPage()
@@ -501,7 +536,7 @@ private slots:
         Form.Close();
         qputenv("MITTAKAAVA_MAP_MODULE",
                 QFile::encodeName(Dir.filePath(QStringLiteral("none.so"))));
-        QVERIFY(Form.Open(DecimalSeparator()));
+        QVERIFY(Form.Open(Separator));
         const QString Install = TFormKartta::InstallText();
         // The menu item says it, and a screen reader hears why in its description.
         QCOMPARE(Control<QAction>(*Form, "Kartta1")->text(),
@@ -541,7 +576,7 @@ private slots:
         Form.Close();
         TTranslations Translations(static_cast<TLanguage>(language));
         Translations.Install();
-        QVERIFY(Form.Open(DecimalSeparator()));
+        QVERIFY(Form.Open(Separator));
         QCOMPARE(Control<QAction>(*Form, "Kartta1")->text(), command);
         QCOMPARE(Control<QAction>(*Form, "AvaaKartta1")->text(), open);
         MainAt(QStringLiteral("25000"));
