@@ -474,6 +474,23 @@ private slots:
         QVERIFY(!Window()->isVisible());
     }
 
+    // A double click adds its point once and ends the line; the next click starts a new one.
+    void doubleClickEndsTheLine()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan));
+        Click(TestMaps::ScanPoints[0]);
+        // A double click as Qt delivers it: press, release, the double click, release.
+        const QPoint At = View()->ToView(TestMaps::ScanPoints[1]).toPoint();
+        QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, At);
+        QTest::mouseDClick(View(), Qt::LeftButton, Qt::NoModifier, At);
+        QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, At);
+        QCOMPARE(Window()->Core().State().Points.size(), std::size_t(2));
+        QVERIFY(Window()->Core().State().Ended);
+        Click(TestMaps::ScanPoints[2]);
+        QCOMPARE(Window()->Core().State().Points.size(), std::size_t(1));
+    }
+
     void legsGoToTheRouteCardAndTheAreaToTheAreaWindow()
     {
         MainAt(QStringLiteral("25000"));
