@@ -359,6 +359,25 @@ private slots:
         QVERIFY(DarknessAt(Middle + QPointF(0, 0.15 * TestMaps::PointsPerMm + 3 / 8.0)) < 20);
     }
 
+    // A geospatial PDF: the GeoTIFF's 2 m pixels put on a page at 144 dpi, the line measured
+    // in nature by the PDF's own georeference.
+    void geospatialPdfMeasuresByItsGeoreference()
+    {
+        const QString GeoPdf = Dir.filePath(QStringLiteral("geo.pdf"));
+        QVERIFY(TestMaps::MakeGeoPdf(Geo3067.toStdString(), GeoPdf.toStdString(), 144));
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(GeoPdf));
+        QVERIFY(View()->File()->Info().Vector);
+        QVERIFY2(Line("LabelLahde").startsWith(QStringLiteral("Georeferointi: 4 m/px")),
+                 qPrintable(Line("LabelLahde")));
+        // The line of the GeoTIFF from column 100 to 900 on the page: 1600 m.
+        const double PointsPerPixel = 72.0 / 144;
+        ClickAtFullZoom(TestMaps::GeoFrom * PointsPerPixel);
+        ClickAtFullZoom(TestMaps::GeoTo * PointsPerPixel);
+        QVERIFY2(qAbs(Number("EditYhteensaLuonnossa") - 1600) <= 4,
+                 qPrintable(Text("EditYhteensaLuonnossa")));
+    }
+
     void pdfOfSeveralPagesAsksWhichPage()
     {
         QVERIFY(Open());
