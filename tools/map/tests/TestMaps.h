@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <cpl_conv.h>
 #include <cpl_string.h>
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
@@ -142,6 +143,9 @@ inline bool MakeGeoTiff(const std::string &Path, int Epsg, double Metres, double
 // the raster on the page at Dpi, its georeference in the page's dictionaries.
 inline bool MakeGeoPdf(const std::string &From, const std::string &Path, int Dpi)
 {
+    // GDAL's PDF writer prints its numbers as the C library's locale writes them: under the
+    // decimal comma the georeference would be written unreadable.
+    const CPLThreadLocaleC InC;
     GDALAllRegister();
     GDALDriver *Driver = GetGDALDriverManager()->GetDriverByName("PDF");
     auto *Source = static_cast<GDALDataset *>(GDALOpen(From.c_str(), GA_ReadOnly));
