@@ -415,6 +415,11 @@ bool TFormKartta::OpenFile(const QString &Path, int Page)
     const TMapModuleLoad &Module = LoadMapModule();
     if (!Module.Reader)
         return Refuse(InstallText());
+    // Only a regular file is read: opening a named pipe for reading would wait for a writer
+    // forever, and a folder or a device is no map.
+    const QFileInfo Found(Path);
+    if (!Found.isFile() || !Found.isReadable())
+        return Refuse(OpenProblemText(int(TMapOpenProblem::Unreadable), 0, Name));
     // The header first, read by us: a map of ten billion pixels is refused before any reader
     // takes it on, and the resolution is what the file states, never a reader's default.
     const TImageInfo Header = ReadImageInfoAt(QFile::encodeName(Path).toStdString());

@@ -19,7 +19,9 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,6 +29,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -401,6 +405,11 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("missing") << QStringLiteral("missing.png") << 1
                                  << QStringLiteral("ei voi lukea");
+        // A named pipe nobody writes to: opened for reading it would wait forever.
+        QTest::newRow("named pipe")
+                << QStringLiteral("pipe.png") << 1 << QStringLiteral("ei voi lukea");
+        QTest::newRow("folder") << QStringLiteral("folder.png") << 1
+                                << QStringLiteral("ei voi lukea");
         QTest::newRow("not a map")
                 << QStringLiteral("text.png") << 1 << QStringLiteral("muotoa ei lueta");
         QTest::newRow("cut short")
@@ -430,6 +439,10 @@ private slots:
             Cut.write(Whole.read(Whole.size() / 3));
         }
         QVERIFY(TestMaps::MakeLockedPdf(Dir.filePath(QStringLiteral("locked.pdf")).toStdString()));
+        const QByteArray Pipe = QFile::encodeName(Dir.filePath(QStringLiteral("pipe.png")));
+        QVERIFY(QFileInfo::exists(QString::fromLocal8Bit(Pipe))
+                || mkfifo(Pipe.constData(), 0600) == 0);
+        QVERIFY(QDir(Dir.path()).mkpath(QStringLiteral("folder.png")));
         QVERIFY(TestMaps::MakeHugeTiff(Dir.filePath(QStringLiteral("huge.tif")).toStdString()));
 
         QVERIFY(OpenMap(Scan));
