@@ -186,21 +186,27 @@ const QImage *TMapView::Tile(double Level, int Column, int Row)
     return FTiles.object(Key);
 }
 
-void TMapView::RenderShown()
+QRect TMapView::ShownTiles(double Level) const
 {
-    if (!FFile)
-        return;
-    const double Level = TileLevel();
+    // The view's rectangle in the level's pixels, clipped to the map, in whole tiles.
     const QSizeF Size = FFile->Info().Size * Level;
-    // The view's rectangle in the level's pixels, clipped to the map.
     const QPointF From = FOrigin * Level;
     const QPointF To = ToMap(QPointF(width(), height())) * Level;
     const int C0 = std::max(0, static_cast<int>(std::floor(From.x() / TileSize)));
     const int R0 = std::max(0, static_cast<int>(std::floor(From.y() / TileSize)));
     const int C1 = static_cast<int>(std::ceil(std::min(To.x(), Size.width()) / TileSize));
     const int R1 = static_cast<int>(std::ceil(std::min(To.y(), Size.height()) / TileSize));
-    for (int Row = R0; Row < R1; ++Row)
-        for (int Column = C0; Column < C1; ++Column)
+    return QRect(QPoint(C0, R0), QPoint(C1 - 1, R1 - 1));
+}
+
+void TMapView::RenderShown()
+{
+    if (!FFile)
+        return;
+    const double Level = TileLevel();
+    const QRect Tiles = ShownTiles(Level);
+    for (int Row = Tiles.top(); Row <= Tiles.bottom(); ++Row)
+        for (int Column = Tiles.left(); Column <= Tiles.right(); ++Column)
             Tile(Level, Column, Row);
 }
 
@@ -211,18 +217,11 @@ void TMapView::paintEvent(QPaintEvent *)
     if (!FFile)
         return;
     const double Level = TileLevel();
-    const QSizeF Size = FFile->Info().Size * Level;
-    const QPointF From = FOrigin * Level;
-    const QPointF To = ToMap(QPointF(width(), height())) * Level;
-    const int C0 = std::max(0, static_cast<int>(std::floor(From.x() / TileSize)));
-    const int R0 = std::max(0, static_cast<int>(std::floor(From.y() / TileSize)));
-    const int C1 = static_cast<int>(std::ceil(std::min(To.x(), Size.width()) / TileSize));
-    const int R1 = static_cast<int>(std::ceil(std::min(To.y(), Size.height()) / TileSize));
+    const QRect Tiles = ShownTiles(Level);
     // A raster's pixels shown larger stay square pixels, so that a click finds the one seen.
     Painter.setRenderHint(QPainter::SmoothPixmapTransform, Level < FZoom * devicePixelRatioF());
-    const double Shown = FZoom / Level;
-    for (int Row = R0; Row < R1; ++Row)
-        for (int Column = C0; Column < C1; ++Column) {
+    for (int Row = Tiles.top(); Row <= Tiles.bottom(); ++Row)
+        for (int Column = Tiles.left(); Column <= Tiles.right(); ++Column) {
             const QImage *Image = Tile(Level, Column, Row);
             if (!Image || Image->isNull())
                 continue;
@@ -235,7 +234,6 @@ void TMapView::paintEvent(QPaintEvent *)
                                       static_cast<int>(std::lround(B.y())) - 1));
             Painter.drawImage(Target, *Image);
         }
-    (void)Shown;
 
     // The line: dark under light, to be seen on any map.
     Painter.setRenderHint(QPainter::Antialiasing);

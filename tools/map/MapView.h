@@ -98,6 +98,8 @@ private:
     // Moves the cross hair by Delta screen pixels, panning when it would leave the view.
     void MoveCrossHair(QPointF Delta);
     const QImage *Tile(double Level, int Column, int Row);
+    // The columns and rows of the tiles at Level that the view shows (none: an empty rect).
+    QRect ShownTiles(double Level) const;
 
     TMapSource *FFile = nullptr;
     double FZoom = 1;
