@@ -166,6 +166,13 @@ void TMapView::SetCrossHair(QPointF MapPoint)
     update();
 }
 
+int TMapView::TileSize() const
+{
+    // Poppler reads a page's whole content for every part it draws, whatever its size (a heavy
+    // map page: about 0.46 s a call), a raster reader only the blocks asked for.
+    return FFile && FFile->Info().Vector ? VectorTileSize : RasterTileSize;
+}
+
 double TMapView::TileLevel() const
 {
     const double Level = FZoom * devicePixelRatioF();
@@ -177,9 +184,9 @@ const QImage *TMapView::Tile(double Level, int Column, int Row)
     const TTileKey Key{ std::bit_cast<quint64>(Level), Column, Row };
     if (const QImage *Kept = FTiles.object(Key))
         return Kept;
-    const QRectF Source(Column * TileSize / Level, Row * TileSize / Level, TileSize / Level,
-                        TileSize / Level);
-    auto *Image = new QImage(FFile->Render(Source, QSize(TileSize, TileSize)));
+    const QRectF Source(Column * TileSize() / Level, Row * TileSize() / Level, TileSize() / Level,
+                        TileSize() / Level);
+    auto *Image = new QImage(FFile->Render(Source, QSize(TileSize(), TileSize())));
     ++FTilesRendered;
     const int Cost = std::max<int>(1, static_cast<int>(Image->sizeInBytes() / 1024));
     FTiles.insert(Key, Image, Cost);
@@ -192,10 +199,10 @@ QRect TMapView::ShownTiles(double Level) const
     const QSizeF Size = FFile->Info().Size * Level;
     const QPointF From = FOrigin * Level;
     const QPointF To = ToMap(QPointF(width(), height())) * Level;
-    const int C0 = std::max(0, static_cast<int>(std::floor(From.x() / TileSize)));
-    const int R0 = std::max(0, static_cast<int>(std::floor(From.y() / TileSize)));
-    const int C1 = static_cast<int>(std::ceil(std::min(To.x(), Size.width()) / TileSize));
-    const int R1 = static_cast<int>(std::ceil(std::min(To.y(), Size.height()) / TileSize));
+    const int C0 = std::max(0, static_cast<int>(std::floor(From.x() / TileSize())));
+    const int R0 = std::max(0, static_cast<int>(std::floor(From.y() / TileSize())));
+    const int C1 = static_cast<int>(std::ceil(std::min(To.x(), Size.width()) / TileSize()));
+    const int R1 = static_cast<int>(std::ceil(std::min(To.y(), Size.height()) / TileSize()));
     return QRect(QPoint(C0, R0), QPoint(C1 - 1, R1 - 1));
 }
 
@@ -226,8 +233,8 @@ void TMapView::paintEvent(QPaintEvent *)
             if (!Image || Image->isNull())
                 continue;
             // Edges on whole screen pixels, so that no seam shows between tiles.
-            const QPointF A = ToView(QPointF(Column, Row) * (TileSize / Level));
-            const QPointF B = ToView(QPointF(Column + 1, Row + 1) * (TileSize / Level));
+            const QPointF A = ToView(QPointF(Column, Row) * (TileSize() / Level));
+            const QPointF B = ToView(QPointF(Column + 1, Row + 1) * (TileSize() / Level));
             const QRect Target(QPoint(static_cast<int>(std::lround(A.x())),
                                       static_cast<int>(std::lround(A.y()))),
                                QPoint(static_cast<int>(std::lround(B.x())) - 1,

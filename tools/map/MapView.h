@@ -56,8 +56,11 @@ public:
     // Renders every tile the view shows now, without painting: what a paint would wait for.
     void RenderShown();
 
-    // Tiles are this many device pixels square.
-    static constexpr int TileSize = 256;
+    // Tiles are this many device pixels square: a raster's 256, as its file's blocks; a PDF
+    // page's 1024, since drawing any part of a page costs a pass over all of its content.
+    static constexpr int RasterTileSize = 256;
+    static constexpr int VectorTileSize = 1024;
+    int TileSize() const;
 
 signals:
     // A click or Space at the map point Point.
