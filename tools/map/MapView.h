@@ -103,6 +103,8 @@ private:
     const QImage *Tile(double Level, int Column, int Row);
     // The columns and rows of the tiles at Level that the view shows (none: an empty rect).
     QRect ShownTiles(double Level) const;
+    // Renders one tile of a PDF page that the view shows and lacks, and repaints.
+    void RenderOneMissing();
 
     TMapSource *FFile = nullptr;
     double FZoom = 1;
@@ -122,6 +124,7 @@ private:
     };
     QCache<TTileKey, QImage> FTiles;
     int FTilesRendered = 0;
+    bool FRenderQueued = false;
 
     QVector<QPointF> FLine;
     bool FClosed = false;
