@@ -157,6 +157,7 @@ int Shot(int argc, char **argv, const QString &Path, const QString &Out)
     const QSizeF Size = View->File()->Info().Size;
     for (const QPointF &At : { QPointF(0.2, 0.2), QPointF(0.7, 0.25), QPointF(0.6, 0.7) })
         emit View->PointAdded(QPointF(At.x() * Size.width(), At.y() * Size.height()));
+    View->RenderShown();
     QApplication::processEvents();
     return Window->grab().save(Out) ? 0 : 1;
 }
