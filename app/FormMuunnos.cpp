@@ -2,6 +2,7 @@
 
 #include "appobject/Application.h"
 #include "controls/AccessibleMenuItem.h"
+#include "controls/EditDouble.h"
 #include "controls/FormPieces.h"
 #include "controls/ToolWindow.h"
 #include "floatmath/FloatMath.h"
@@ -11,10 +12,12 @@
 #include "tools/area/FormAlaArkki.h"
 #include "tools/copy/DialogKopio.h"
 #include "tools/findscale/DialogMittakaava.h"
+#include "tools/map/FormKartta.h"
 #include "tools/routecard/FormReitti.h"
 #include "tools/scalebar/FormMittakaavajana.h"
 #include "tools/slope/FormKaltevuus.h"
 #include "ui_FormMuunnos.h"
+#include "units/UnitComboBox.h"
 #include "units/UnitTables.h"
 #include "words/ScaleWords.h"
 
@@ -87,6 +90,13 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->CBKartallaYks->SetWrittenForms(LengthUnitForWritten);
     ui->CBLuonnossaYks->SetWrittenForms(LengthUnitForWritten);
     BindHandlers();
+    // Without the map module the map's commands say what to install (a look for its file,
+    // nothing loaded).
+    if (!TFormKartta::ModuleFound()) {
+        ui->Kartta1->setText(tr("K&artta... (asenna mittakaava-kartta)"));
+        ui->Kartta1->setToolTip(TFormKartta::InstallText());
+        ui->Kartta1->setStatusTip(TFormKartta::InstallText());
+    }
     GroupCommonScales({ ui->N1250001, ui->N1500001, ui->N11000001, ui->N12500001 });
     // Screen readers hear the menu items' shortcuts.
     TAccessibleMenuItem::Install();
@@ -175,6 +185,8 @@ void TFormMuunnos::BindHandlers()
     Bind(ui->Suurennettukopio1, &TFormMuunnos::Suurennettukopio1Click);
     Bind(ui->Kaltevuus1, &TFormMuunnos::Kaltevuus1Click);
     Bind(ui->Reitti1, &TFormMuunnos::Reitti1Click);
+    Bind(ui->Kartta1, &TFormMuunnos::Kartta1Click);
+    Bind(ui->AvaaKartta1, &TFormMuunnos::AvaaKartta1Click);
     Bind(ui->Mittakaavajana1, &TFormMuunnos::Mittakaavajana1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
@@ -382,6 +394,56 @@ void TFormMuunnos::Kaltevuus1Click(QObject *)
 void TFormMuunnos::Reitti1Click(QObject *)
 {
     OpenTool(FReitti);
+}
+
+TFormKartta *TFormMuunnos::ShowMapWindow()
+{
+    if (!FKartta && !TFormKartta::ModuleFound()) {
+        ReportError(TFormKartta::InstallText());
+        return nullptr;
+    }
+    const bool Built = FKartta;
+    OpenTool(FKartta);
+    if (!Built) {
+        // The map's legs and area go to the route card and the window of areas through this
+        // window: tools never know one another.
+        connect(FKartta, &TFormKartta::LegsSent, this,
+                [this](const std::vector<double> &Lengths, const QString &Unit) {
+                    Guarded([&] { SendLegs(Lengths, Unit); });
+                });
+        connect(FKartta, &TFormKartta::AreaSent, this,
+                [this](double Mm2) { Guarded([&] { SendArea(Mm2); }); });
+    }
+    return FKartta;
+}
+
+void TFormMuunnos::SendLegs(const std::vector<double> &MapLengths, const QString &Unit)
+{
+    OpenTool(FReitti);
+    FReitti->AddMeasuredLegs(MapLengths, Unit);
+}
+
+void TFormMuunnos::SendArea(double MapAreaMm2)
+{
+    OpenTool(FAlaArkki);
+    FAlaArkki->TakeMapArea(MapAreaMm2);
+}
+
+void TFormMuunnos::Kartta1Click(QObject *)
+{
+    ShowMapWindow();
+}
+
+void TFormMuunnos::AvaaKartta1Click(QObject *)
+{
+    if (TFormKartta *Window = ShowMapWindow())
+        Window->AvaaClick();
+}
+
+void TFormMuunnos::OpenMap(const QString &Path)
+{
+    if (TFormKartta *Window = ShowMapWindow())
+        Window->OpenFile(Path);
 }
 
 void TFormMuunnos::Mittakaavajana1Click(QObject *)

@@ -18,6 +18,7 @@
 class QLineEdit;
 class TFormAlaArkki;
 class TFormKaltevuus;
+class TFormKartta;
 class TFormReitti;
 class TFormMittakaavajana;
 
@@ -63,6 +64,13 @@ public:
     void Kaltevuus1Click(QObject *Sender);
     // Opens the route card, built on first use, or brings it to the front.
     void Reitti1Click(QObject *Sender);
+    // Opens the map window, built on first use, or brings it to the front; without the map
+    // module it says what to install.
+    void Kartta1Click(QObject *Sender);
+    // "Avaa kartta...": the map window, and the file dialog in it.
+    void AvaaKartta1Click(QObject *Sender);
+    // The map window showing the file at Path (the program's FILE argument).
+    void OpenMap(const QString &Path);
     // Opens the window of the scale bar and romer, built on first use, or brings it to the front.
     void Mittakaavajana1Click(QObject *Sender);
 
@@ -91,6 +99,13 @@ private:
     // Shows the tool window Window, built on first use, or brings it to the front.
     template <typename TWindow>
     void OpenTool(QPointer<TWindow> &Window);
+    // The map window, built and shown; null (said in a box) without the map module.
+    TFormKartta *ShowMapWindow();
+    // The map's segments as legs at the end of the route card, each its length on the map in
+    // Unit (the map unit); and the map's area (mm²) into the window of areas and sheets, in the
+    // unit its map area is shown in. Each window is opened as its own command opens it.
+    void SendLegs(const std::vector<double> &MapLengths, const QString &Unit);
+    void SendArea(double MapAreaMm2);
     // Each field's accessible description: the other distances with their units and the
     // scale in words, as the window shows them.
     void UpdateDescriptions();
@@ -111,6 +126,7 @@ private:
     // Built on first use; the window owns it as its parent.
     QPointer<TFormAlaArkki> FAlaArkki;
     QPointer<TFormKaltevuus> FKaltevuus;
+    QPointer<TFormKartta> FKartta;
     QPointer<TFormReitti> FReitti;
     QPointer<TFormMittakaavajana> FMittakaavajana;
 };

@@ -1,4 +1,5 @@
 #include "app/FormMuunnos.h"
+#include "appobject/Application.h"
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
 #include "program/CommandLine.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <QTimer>
 #include <mutex>
 #include <optional>
 
@@ -61,6 +63,14 @@ int main(int argc, char *argv[])
         TStartGuard Guard(Translations);
         Application.emplace(argc, argv);
     }
+    // One argument that is not an option: a map file, shown in the map window at start.
+    QString MapPath;
+    if (argc >= 2 && argv[1][0] != '-') {
+        MapPath = QString::fromLocal8Bit(argv[1]);
+        for (int At = 1; At < argc; ++At)
+            argv[At] = argv[At + 1];
+        --argc;
+    }
     if (const std::optional<int> Status = RefuseRest(argc, argv, Translations))
         return *Status;
     Translations.Install();
@@ -73,5 +83,9 @@ int main(int argc, char *argv[])
     LoadDecimalSeparator();
     TFormMuunnos FormMuunnos;
     FormMuunnos.show();
+    if (!MapPath.isEmpty())
+        QTimer::singleShot(0, &FormMuunnos, [&FormMuunnos, MapPath] {
+            Guarded([&] { FormMuunnos.OpenMap(MapPath); });
+        });
     return QApplication::exec();
 }

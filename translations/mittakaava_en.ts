@@ -138,6 +138,41 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>Mittakaava&amp;jana...</source>
         <translation>Scale &amp;bar...</translation>
     </message>
+    <message>
+        <source>K&amp;artta...</source>
+        <translation>&amp;Map...</translation>
+    </message>
+    <message>
+        <source>&amp;Avaa kartta...</source>
+        <translation>&amp;Open map...</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Kalibroi näyttö</source>
+        <translation>Calibrate screen</translation>
+    </message>
+    <message>
+        <source>Pidä 85,60 mm leveää korttia (pankki- tai henkilökortti) näyttöä vasten ja säädä suorakaide yhtä leveäksi, tai anna näytön kuva-alan leveys millimetreinä.</source>
+        <translation>Hold a card 85.60 mm wide (a bank or ID card) to the screen and make the rectangle as wide, or give the width of the screen&apos;s picture in millimetres.</translation>
+    </message>
+    <message>
+        <source>Suorakaiteen leveys</source>
+        <translation>Width of the rectangle</translation>
+    </message>
+    <message>
+        <source>Näytön leveys, mm</source>
+        <translation>Width of the screen, mm</translation>
+    </message>
+    <message>
+        <source>Suorakaiteen &amp;leveys:</source>
+        <translation>&amp;Width of the rectangle:</translation>
+    </message>
+    <message>
+        <source>tai näytön &amp;kuva-alan leveys (mm):</source>
+        <translation>or width of the screen&apos;s &amp;picture (mm):</translation>
+    </message>
 </context>
 <context>
     <name>ScaleBarCommand</name>
@@ -612,6 +647,381 @@ A scale bar and a romer saved to a file, without a window:
     </message>
 </context>
 <context>
+    <name>TFormKartta</name>
+    <message>
+        <source>Kartta</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Karttatiedostojen lukija puuttuu: asenna paketti mittakaava-kartta</source>
+        <translation>The reader of map files is missing: install the package mittakaava-kartta</translation>
+    </message>
+    <message>
+        <source>&amp;Avaa...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Suurenna</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Pienennä</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>&amp;Koko kartta</source>
+        <translation>&amp;Whole map</translation>
+    </message>
+    <message>
+        <source>&amp;Todellinen koko</source>
+        <translation>&amp;True size</translation>
+    </message>
+    <message>
+        <source>Kali&amp;broi näyttö...</source>
+        <translation>Cali&amp;brate screen...</translation>
+    </message>
+    <message>
+        <source>Nuolinäppäimet siirtävät hiusristikkoa, välilyönti lisää pisteen</source>
+        <translation>The arrow keys move the cross hair, Space adds a point</translation>
+    </message>
+    <message>
+        <source>Tarkkuus ja mittakaava</source>
+        <translation>Resolution and scale</translation>
+    </message>
+    <message>
+        <source>Georeferointi</source>
+        <translation>Georeference</translation>
+    </message>
+    <message>
+        <source>Kaksi pistettä</source>
+        <translation>Two points</translation>
+    </message>
+    <message>
+        <source>Kalibrointi</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Tarkkuus, dpi</source>
+        <translation>Resolution, dpi</translation>
+    </message>
+    <message>
+        <source>Painettu mittakaava</source>
+        <translation>Printed scale</translation>
+    </message>
+    <message>
+        <source>Pisteiden välimatka luonnossa</source>
+        <translation>Distance of the points in nature</translation>
+    </message>
+    <message>
+        <source>Toisen pisteparin välimatka</source>
+        <translation>Distance of the second pair of points</translation>
+    </message>
+    <message>
+        <source>Kumpikin akseli &amp;erikseen</source>
+        <translation>Each a&amp;xis separately</translation>
+    </message>
+    <message>
+        <source>&amp;Napsauta pisteet</source>
+        <translation>&amp;Click the points</translation>
+    </message>
+    <message>
+        <source>L&amp;ähde:</source>
+        <translation>&amp;Source:</translation>
+    </message>
+    <message>
+        <source>Tarkkuus (&amp;dpi):</source>
+        <translation>Resolution (&amp;dpi):</translation>
+    </message>
+    <message>
+        <source>&amp;Painettu mittakaava:</source>
+        <translation>Printed sca&amp;le:</translation>
+    </message>
+    <message>
+        <source>&amp;Välimatka:</source>
+        <translation>D&amp;istance:</translation>
+    </message>
+    <message>
+        <source>Y-väli&amp;matka:</source>
+        <translation>&amp;Y distance:</translation>
+    </message>
+    <message>
+        <source>Yhteensä kartalla</source>
+        <translation>Total on the map</translation>
+    </message>
+    <message>
+        <source>Yhteensä luonnossa</source>
+        <translation>Total in nature</translation>
+    </message>
+    <message>
+        <source>Pinta-ala kartalla</source>
+        <translation>Area on the map</translation>
+    </message>
+    <message>
+        <source>Pinta-ala luonnossa</source>
+        <translation>Area in nature</translation>
+    </message>
+    <message>
+        <source>Pinta-ala kartalla, yksikkö</source>
+        <translation>Area on the map, unit</translation>
+    </message>
+    <message>
+        <source>Pinta-ala luonnossa, yksikkö</source>
+        <translation>Area in nature, unit</translation>
+    </message>
+    <message>
+        <source>Al&amp;ue</source>
+        <translation>Ar&amp;ea</translation>
+    </message>
+    <message>
+        <source>K&amp;opioi</source>
+        <translation>Co&amp;py</translation>
+    </message>
+    <message>
+        <source>&amp;Reitille</source>
+        <translation>To the &amp;route</translation>
+    </message>
+    <message>
+        <source>P&amp;inta-alaan</source>
+        <translation>To &amp;area</translation>
+    </message>
+    <message>
+        <source>Mittaus</source>
+        <translation>Measuring</translation>
+    </message>
+    <message>
+        <source>Osuudet:</source>
+        <translation>Legs:</translation>
+    </message>
+    <message>
+        <source>&amp;Yhteensä kartalla:</source>
+        <translation>Total on the &amp;map:</translation>
+    </message>
+    <message>
+        <source>Y&amp;hteensä luonnossa:</source>
+        <translation>Total i&amp;n nature:</translation>
+    </message>
+    <message>
+        <source>A&amp;la kartalla:</source>
+        <translation>Area on t&amp;he map:</translation>
+    </message>
+    <message>
+        <source>Ala luonno&amp;ssa:</source>
+        <translation>Area in nat&amp;ure:</translation>
+    </message>
+    <message>
+        <source>Avaa kartta</source>
+        <translation>Open map</translation>
+    </message>
+    <message>
+        <source>Kartat (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;Kaikki tiedostot (*)</source>
+        <translation>Maps (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi lukea: sitä ei ole tai siihen ei ole lukuoikeutta</source>
+        <translation>The file %1 cannot be read: it does not exist or may not be read</translation>
+    </message>
+    <message>
+        <source>PDF-tiedosto %1 on suojattu salasanalla: sitä ei voi avata</source>
+        <translation>The PDF file %1 is protected by a password: it cannot be opened</translation>
+    </message>
+    <message>
+        <source>Tiedoston %1 muotoa ei lueta: kartta voi olla PNG, JPEG, TIFF tai PDF</source>
+        <translation>The format of the file %1 is not read: a map may be PNG, JPEG, TIFF or PDF</translation>
+    </message>
+    <message>
+        <source>Tiedostossa %1 ei ole sitä sivua: sivuja on %2</source>
+        <translation>The file %1 has no such page: it has %2 pages</translation>
+    </message>
+    <message>
+        <source>Kartta %1 on liian suuri näytettäväksi: siinä on yli %2 miljoonaa pikseliä eikä pienennettyjä kuvia</source>
+        <translation>The map %1 is too large to show: it has over %2 million pixels and no reduced images</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on vioittunut tai vajaa: sitä ei voi lukea</source>
+        <translation>The file %1 is damaged or incomplete: it cannot be read</translation>
+    </message>
+    <message>
+        <source>Kartta %1 on liian suuri: %2 × %3 pikseliä, enintään %4 miljoonaa</source>
+        <translation>The map %1 is too large: %2 × %3 pixels, at most %4 million</translation>
+    </message>
+    <message>
+        <source>Sivu</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Tiedostossa %1 on %2 sivua. Avattava &amp;sivu:</source>
+        <translation>The file %1 has %2 pages. &amp;Page to open:</translation>
+    </message>
+    <message>
+        <source>, sivu %1/%2</source>
+        <translation>, page %1/%2</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 %3</source>
+        <translation>, %1 × %2 %3</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Kartta – %1</source>
+        <translation>Map – %1</translation>
+    </message>
+    <message>
+        <source>Tiedosto ei kerro tarkkuuttaan: anna tarkkuus tai kalibroi georeferoinnilla tai kahdella pisteellä</source>
+        <translation>The file states no resolution: give the resolution or calibrate by georeference or two points</translation>
+    </message>
+    <message>
+        <source>Tarkkuus ei ole positiivinen</source>
+        <translation>The resolution is not positive</translation>
+    </message>
+    <message>
+        <source>Georeferoinnin pikseleillä ei ole pinta-alaa</source>
+        <translation>The georeference&apos;s pixels have no area</translation>
+    </message>
+    <message>
+        <source>Kartan keskikohta on yli 85° napaa kohti: sitä ei voi mitata</source>
+        <translation>The map&apos;s centre lies beyond 85° towards the pole: it cannot be measured</translation>
+    </message>
+    <message>
+        <source>Pisteet ovat samat</source>
+        <translation>The points are the same</translation>
+    </message>
+    <message>
+        <source>Välimatka ei ole positiivinen</source>
+        <translation>The distance is not positive</translation>
+    </message>
+    <message>
+        <source>Pisteparit ovat lähes samansuuntaiset: akseleita ei voi erottaa</source>
+        <translation>The pairs of points are almost parallel: the axes cannot be told apart</translation>
+    </message>
+    <message>
+        <source>Pisteparien välimatkat eivät sovi mihinkään akselien venymään</source>
+        <translation>The distances of the pairs fit no stretch of the axes</translation>
+    </message>
+    <message>
+        <source>Tiedostossa ei ole georeferointia: ei GeoTIFF-tietoja eikä koordinaattitiedostoa sen vieressä</source>
+        <translation>The file has no georeference: no GeoTIFF tags and no world file beside it</translation>
+    </message>
+    <message>
+        <source>%1 tiedoston tarkkuudella %2</source>
+        <translation>%1 at the file&apos;s resolution of %2</translation>
+    </message>
+    <message>
+        <source>%1 annetulla tarkkuudella %2</source>
+        <translation>%1 at the given resolution of %2</translation>
+    </message>
+    <message>
+        <source>%1 PDF-sivun koosta</source>
+        <translation>%1 from the PDF page&apos;s size</translation>
+    </message>
+    <message>
+        <source>Georeferointi: %1 × %2</source>
+        <translation>Georeference: %1 × %2</translation>
+    </message>
+    <message>
+        <source>; Web Mercator, korjattu leveysasteella %1° (kerroin %2)</source>
+        <translation>; Web Mercator, corrected at latitude %1° (factor %2)</translation>
+    </message>
+    <message>
+        <source>; asteina, mitattu leveysasteella %1°</source>
+        <translation>; in degrees, measured at latitude %1°</translation>
+    </message>
+    <message>
+        <source>Kaksi pistettä: %1</source>
+        <translation>Two points: %1</translation>
+    </message>
+    <message>
+        <source>Kaksi pisteparia: X %1, Y %2</source>
+        <translation>Two pairs of points: X %1, Y %2</translation>
+    </message>
+    <message>
+        <source>Ei karttaa: avaa kartta (Ctrl+O)</source>
+        <translation>No map: open a map (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Napsauta kalibroinnin piste %1/%2 (Esc peruu)</source>
+        <translation>Click the calibration&apos;s point %1/%2 (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Mittaa mittakaavassa %1</source>
+        <translation>Measures at the scale %1</translation>
+    </message>
+    <message>
+        <source>Kalibrointi poikkeaa painetusta mittakaavasta %1 %</source>
+        <translation>The calibration differs from the printed scale by %1 %</translation>
+    </message>
+    <message>
+        <source>Osuus %1</source>
+        <translation>Leg %1</translation>
+    </message>
+    <message>
+        <source>Ei kalibroitu</source>
+        <translation>Not calibrated</translation>
+    </message>
+    <message>
+        <source>Alueeseen tarvitaan vähintään kolme pistettä</source>
+        <translation>An area needs at least three points</translation>
+    </message>
+    <message>
+        <source>Viiva leikkaa itsensä: se ei rajaa aluetta</source>
+        <translation>The line crosses itself: it bounds no area</translation>
+    </message>
+    <message>
+        <source>Pisteet ovat yhdellä suoralla: ei pinta-alaa</source>
+        <translation>The points lie on one straight line: no area</translation>
+    </message>
+    <message>
+        <source>Ei kalibroitu: pituudet näkyvät, kun kartta on kalibroitu</source>
+        <translation>Not calibrated: the lengths show once the map is calibrated</translation>
+    </message>
+    <message>
+        <source>Zoomaus %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>, painokoosta %1 %</source>
+        <translation>, of the printed size %1 %</translation>
+    </message>
+    <message>
+        <source>Kartan painokokoa ei tiedetä: anna tarkkuus tai kalibroi</source>
+        <translation>The map&apos;s printed size is not known: give the resolution or calibrate</translation>
+    </message>
+    <message>
+        <source>Piste</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>X (%1)</source>
+        <translation>X (%1)</translation>
+    </message>
+    <message>
+        <source>Y (%1)</source>
+        <translation>Y (%1)</translation>
+    </message>
+    <message>
+        <source>Kartalla (%1)</source>
+        <translation>On the map (%1)</translation>
+    </message>
+    <message>
+        <source>Luonnossa (%1)</source>
+        <translation>In nature (%1)</translation>
+    </message>
+    <message>
+        <source>Yhteensä</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Alue</source>
+        <translation>Area</translation>
+    </message>
+</context>
+<context>
     <name>TFormMittakaavajana</name>
     <message>
         <source>Mittakaavajana</source>
@@ -751,6 +1161,10 @@ Map scale converter: a distance on the map and in nature at a given scale.</tran
     <message>
         <source>Kartalla %1</source>
         <translation>On the map %1</translation>
+    </message>
+    <message>
+        <source>K&amp;artta... (asenna mittakaava-kartta)</source>
+        <translation>&amp;Map... (install mittakaava-kartta)</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,41 @@ Flaggor:
         <source>Mittakaava&amp;jana...</source>
         <translation>S&amp;kalstock...</translation>
     </message>
+    <message>
+        <source>K&amp;artta...</source>
+        <translation>Kar&amp;ta...</translation>
+    </message>
+    <message>
+        <source>&amp;Avaa kartta...</source>
+        <translation>&amp;Öppna karta...</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Kalibroi näyttö</source>
+        <translation>Kalibrera skärmen</translation>
+    </message>
+    <message>
+        <source>Pidä 85,60 mm leveää korttia (pankki- tai henkilökortti) näyttöä vasten ja säädä suorakaide yhtä leveäksi, tai anna näytön kuva-alan leveys millimetreinä.</source>
+        <translation>Håll ett 85,60 mm brett kort (bank- eller id-kort) mot skärmen och gör rektangeln lika bred, eller ange skärmens bildbredd i millimeter.</translation>
+    </message>
+    <message>
+        <source>Suorakaiteen leveys</source>
+        <translation>Rektangelns bredd</translation>
+    </message>
+    <message>
+        <source>Näytön leveys, mm</source>
+        <translation>Skärmens bredd, mm</translation>
+    </message>
+    <message>
+        <source>Suorakaiteen &amp;leveys:</source>
+        <translation>Rektangelns &amp;bredd:</translation>
+    </message>
+    <message>
+        <source>tai näytön &amp;kuva-alan leveys (mm):</source>
+        <translation>eller skärmens &amp;bildbredd (mm):</translation>
+    </message>
 </context>
 <context>
     <name>ScaleBarCommand</name>
@@ -612,6 +647,381 @@ Skalstock och koordinatruta till en fil, utan fönster:
     </message>
 </context>
 <context>
+    <name>TFormKartta</name>
+    <message>
+        <source>Kartta</source>
+        <translation>Karta</translation>
+    </message>
+    <message>
+        <source>Karttatiedostojen lukija puuttuu: asenna paketti mittakaava-kartta</source>
+        <translation>Läsaren för kartfiler saknas: installera paketet mittakaava-kartta</translation>
+    </message>
+    <message>
+        <source>&amp;Avaa...</source>
+        <translation>&amp;Öppna...</translation>
+    </message>
+    <message>
+        <source>Suurenna</source>
+        <translation>Förstora</translation>
+    </message>
+    <message>
+        <source>Pienennä</source>
+        <translation>Förminska</translation>
+    </message>
+    <message>
+        <source>&amp;Koko kartta</source>
+        <translation>&amp;Hela kartan</translation>
+    </message>
+    <message>
+        <source>&amp;Todellinen koko</source>
+        <translation>&amp;Verklig storlek</translation>
+    </message>
+    <message>
+        <source>Kali&amp;broi näyttö...</source>
+        <translation>Kali&amp;brera skärmen...</translation>
+    </message>
+    <message>
+        <source>Nuolinäppäimet siirtävät hiusristikkoa, välilyönti lisää pisteen</source>
+        <translation>Piltangenterna flyttar hårkorset, mellanslag lägger till en punkt</translation>
+    </message>
+    <message>
+        <source>Tarkkuus ja mittakaava</source>
+        <translation>Upplösning och skala</translation>
+    </message>
+    <message>
+        <source>Georeferointi</source>
+        <translation>Georeferens</translation>
+    </message>
+    <message>
+        <source>Kaksi pistettä</source>
+        <translation>Två punkter</translation>
+    </message>
+    <message>
+        <source>Kalibrointi</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Tarkkuus, dpi</source>
+        <translation>Upplösning, dpi</translation>
+    </message>
+    <message>
+        <source>Painettu mittakaava</source>
+        <translation>Tryckt skala</translation>
+    </message>
+    <message>
+        <source>Pisteiden välimatka luonnossa</source>
+        <translation>Punkternas avstånd i naturen</translation>
+    </message>
+    <message>
+        <source>Toisen pisteparin välimatka</source>
+        <translation>Det andra punktparets avstånd</translation>
+    </message>
+    <message>
+        <source>Kumpikin akseli &amp;erikseen</source>
+        <translation>Varje axel för &amp;sig</translation>
+    </message>
+    <message>
+        <source>&amp;Napsauta pisteet</source>
+        <translation>&amp;Klicka punkterna</translation>
+    </message>
+    <message>
+        <source>L&amp;ähde:</source>
+        <translation>K&amp;älla:</translation>
+    </message>
+    <message>
+        <source>Tarkkuus (&amp;dpi):</source>
+        <translation>Upplösning (&amp;dpi):</translation>
+    </message>
+    <message>
+        <source>&amp;Painettu mittakaava:</source>
+        <translation>&amp;Tryckt skala:</translation>
+    </message>
+    <message>
+        <source>&amp;Välimatka:</source>
+        <translation>&amp;Avstånd:</translation>
+    </message>
+    <message>
+        <source>Y-väli&amp;matka:</source>
+        <translation>&amp;Y-avstånd:</translation>
+    </message>
+    <message>
+        <source>Yhteensä kartalla</source>
+        <translation>Totalt på kartan</translation>
+    </message>
+    <message>
+        <source>Yhteensä luonnossa</source>
+        <translation>Totalt i naturen</translation>
+    </message>
+    <message>
+        <source>Pinta-ala kartalla</source>
+        <translation>Areal på kartan</translation>
+    </message>
+    <message>
+        <source>Pinta-ala luonnossa</source>
+        <translation>Areal i naturen</translation>
+    </message>
+    <message>
+        <source>Pinta-ala kartalla, yksikkö</source>
+        <translation>Areal på kartan, enhet</translation>
+    </message>
+    <message>
+        <source>Pinta-ala luonnossa, yksikkö</source>
+        <translation>Areal i naturen, enhet</translation>
+    </message>
+    <message>
+        <source>Al&amp;ue</source>
+        <translation>&amp;Område</translation>
+    </message>
+    <message>
+        <source>K&amp;opioi</source>
+        <translation>Ko&amp;piera</translation>
+    </message>
+    <message>
+        <source>&amp;Reitille</source>
+        <translation>Till rutt&amp;en</translation>
+    </message>
+    <message>
+        <source>P&amp;inta-alaan</source>
+        <translation>T&amp;ill arealen</translation>
+    </message>
+    <message>
+        <source>Mittaus</source>
+        <translation>Mätning</translation>
+    </message>
+    <message>
+        <source>Osuudet:</source>
+        <translation>Etapper:</translation>
+    </message>
+    <message>
+        <source>&amp;Yhteensä kartalla:</source>
+        <translation>Totalt på karta&amp;n:</translation>
+    </message>
+    <message>
+        <source>Y&amp;hteensä luonnossa:</source>
+        <translation>Totalt i nat&amp;uren:</translation>
+    </message>
+    <message>
+        <source>A&amp;la kartalla:</source>
+        <translation>Area&amp;l på kartan:</translation>
+    </message>
+    <message>
+        <source>Ala luonno&amp;ssa:</source>
+        <translation>Areal i natu&amp;ren:</translation>
+    </message>
+    <message>
+        <source>Avaa kartta</source>
+        <translation>Öppna karta</translation>
+    </message>
+    <message>
+        <source>Kartat (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;Kaikki tiedostot (*)</source>
+        <translation>Kartor (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi lukea: sitä ei ole tai siihen ei ole lukuoikeutta</source>
+        <translation>Filen %1 kan inte läsas: den finns inte eller får inte läsas</translation>
+    </message>
+    <message>
+        <source>PDF-tiedosto %1 on suojattu salasanalla: sitä ei voi avata</source>
+        <translation>PDF-filen %1 är skyddad med lösenord: den kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>Tiedoston %1 muotoa ei lueta: kartta voi olla PNG, JPEG, TIFF tai PDF</source>
+        <translation>Formatet på filen %1 läses inte: en karta kan vara PNG, JPEG, TIFF eller PDF</translation>
+    </message>
+    <message>
+        <source>Tiedostossa %1 ei ole sitä sivua: sivuja on %2</source>
+        <translation>Filen %1 har inte den sidan: sidorna är %2</translation>
+    </message>
+    <message>
+        <source>Kartta %1 on liian suuri näytettäväksi: siinä on yli %2 miljoonaa pikseliä eikä pienennettyjä kuvia</source>
+        <translation>Kartan %1 är för stor att visa: den har över %2 miljoner pixlar och inga förminskade bilder</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on vioittunut tai vajaa: sitä ei voi lukea</source>
+        <translation>Filen %1 är skadad eller ofullständig: den kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Kartta %1 on liian suuri: %2 × %3 pikseliä, enintään %4 miljoonaa</source>
+        <translation>Kartan %1 är för stor: %2 × %3 pixlar, högst %4 miljoner</translation>
+    </message>
+    <message>
+        <source>Sivu</source>
+        <translation>Sida</translation>
+    </message>
+    <message>
+        <source>Tiedostossa %1 on %2 sivua. Avattava &amp;sivu:</source>
+        <translation>Filen %1 har %2 sidor. &amp;Sida att öppna:</translation>
+    </message>
+    <message>
+        <source>, sivu %1/%2</source>
+        <translation>, sida %1/%2</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 %3</source>
+        <translation>, %1 × %2 %3</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Kartta – %1</source>
+        <translation>Karta – %1</translation>
+    </message>
+    <message>
+        <source>Tiedosto ei kerro tarkkuuttaan: anna tarkkuus tai kalibroi georeferoinnilla tai kahdella pisteellä</source>
+        <translation>Filen anger ingen upplösning: ange upplösningen eller kalibrera med georeferens eller två punkter</translation>
+    </message>
+    <message>
+        <source>Tarkkuus ei ole positiivinen</source>
+        <translation>Upplösningen är inte positiv</translation>
+    </message>
+    <message>
+        <source>Georeferoinnin pikseleillä ei ole pinta-alaa</source>
+        <translation>Georeferensens pixlar har ingen areal</translation>
+    </message>
+    <message>
+        <source>Kartan keskikohta on yli 85° napaa kohti: sitä ei voi mitata</source>
+        <translation>Kartans mitt ligger över 85° mot polen: den kan inte mätas</translation>
+    </message>
+    <message>
+        <source>Pisteet ovat samat</source>
+        <translation>Punkterna är samma</translation>
+    </message>
+    <message>
+        <source>Välimatka ei ole positiivinen</source>
+        <translation>Avståndet är inte positivt</translation>
+    </message>
+    <message>
+        <source>Pisteparit ovat lähes samansuuntaiset: akseleita ei voi erottaa</source>
+        <translation>Punktparen är nästan parallella: axlarna kan inte skiljas åt</translation>
+    </message>
+    <message>
+        <source>Pisteparien välimatkat eivät sovi mihinkään akselien venymään</source>
+        <translation>Punktparens avstånd passar ingen sträckning av axlarna</translation>
+    </message>
+    <message>
+        <source>Tiedostossa ei ole georeferointia: ei GeoTIFF-tietoja eikä koordinaattitiedostoa sen vieressä</source>
+        <translation>Filen har ingen georeferens: inga GeoTIFF-uppgifter och ingen koordinatfil bredvid den</translation>
+    </message>
+    <message>
+        <source>%1 tiedoston tarkkuudella %2</source>
+        <translation>%1 med filens upplösning %2</translation>
+    </message>
+    <message>
+        <source>%1 annetulla tarkkuudella %2</source>
+        <translation>%1 med angiven upplösning %2</translation>
+    </message>
+    <message>
+        <source>%1 PDF-sivun koosta</source>
+        <translation>%1 från PDF-sidans storlek</translation>
+    </message>
+    <message>
+        <source>Georeferointi: %1 × %2</source>
+        <translation>Georeferens: %1 × %2</translation>
+    </message>
+    <message>
+        <source>; Web Mercator, korjattu leveysasteella %1° (kerroin %2)</source>
+        <translation>; Web Mercator, korrigerad vid latituden %1° (faktor %2)</translation>
+    </message>
+    <message>
+        <source>; asteina, mitattu leveysasteella %1°</source>
+        <translation>; i grader, mätt vid latituden %1°</translation>
+    </message>
+    <message>
+        <source>Kaksi pistettä: %1</source>
+        <translation>Två punkter: %1</translation>
+    </message>
+    <message>
+        <source>Kaksi pisteparia: X %1, Y %2</source>
+        <translation>Två punktpar: X %1, Y %2</translation>
+    </message>
+    <message>
+        <source>Ei karttaa: avaa kartta (Ctrl+O)</source>
+        <translation>Ingen karta: öppna en karta (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Napsauta kalibroinnin piste %1/%2 (Esc peruu)</source>
+        <translation>Klicka kalibreringens punkt %1/%2 (Esc avbryter)</translation>
+    </message>
+    <message>
+        <source>Mittaa mittakaavassa %1</source>
+        <translation>Mäter i skalan %1</translation>
+    </message>
+    <message>
+        <source>Kalibrointi poikkeaa painetusta mittakaavasta %1 %</source>
+        <translation>Kalibreringen avviker från den tryckta skalan med %1 %</translation>
+    </message>
+    <message>
+        <source>Osuus %1</source>
+        <translation>Etapp %1</translation>
+    </message>
+    <message>
+        <source>Ei kalibroitu</source>
+        <translation>Inte kalibrerad</translation>
+    </message>
+    <message>
+        <source>Alueeseen tarvitaan vähintään kolme pistettä</source>
+        <translation>Ett område behöver minst tre punkter</translation>
+    </message>
+    <message>
+        <source>Viiva leikkaa itsensä: se ei rajaa aluetta</source>
+        <translation>Linjen korsar sig själv: den avgränsar inget område</translation>
+    </message>
+    <message>
+        <source>Pisteet ovat yhdellä suoralla: ei pinta-alaa</source>
+        <translation>Punkterna ligger på en rät linje: ingen areal</translation>
+    </message>
+    <message>
+        <source>Ei kalibroitu: pituudet näkyvät, kun kartta on kalibroitu</source>
+        <translation>Inte kalibrerad: längderna visas när kartan är kalibrerad</translation>
+    </message>
+    <message>
+        <source>Zoomaus %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>, painokoosta %1 %</source>
+        <translation>, av tryckt storlek %1 %</translation>
+    </message>
+    <message>
+        <source>Kartan painokokoa ei tiedetä: anna tarkkuus tai kalibroi</source>
+        <translation>Kartans tryckta storlek är okänd: ange upplösningen eller kalibrera</translation>
+    </message>
+    <message>
+        <source>Piste</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>X (%1)</source>
+        <translation>X (%1)</translation>
+    </message>
+    <message>
+        <source>Y (%1)</source>
+        <translation>Y (%1)</translation>
+    </message>
+    <message>
+        <source>Kartalla (%1)</source>
+        <translation>På kartan (%1)</translation>
+    </message>
+    <message>
+        <source>Luonnossa (%1)</source>
+        <translation>I naturen (%1)</translation>
+    </message>
+    <message>
+        <source>Yhteensä</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Alue</source>
+        <translation>Område</translation>
+    </message>
+</context>
+<context>
     <name>TFormMittakaavajana</name>
     <message>
         <source>Mittakaavajana</source>
@@ -751,6 +1161,10 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     <message>
         <source>Kartalla %1</source>
         <translation>På kartan %1</translation>
+    </message>
+    <message>
+        <source>K&amp;artta... (asenna mittakaava-kartta)</source>
+        <translation>Kar&amp;ta... (installera mittakaava-kartta)</translation>
     </message>
 </context>
 <context>

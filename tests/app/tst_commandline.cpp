@@ -86,8 +86,9 @@ private slots:
                 << QStringList{ "-platform", "offscreen", "-x" } << "en_US.UTF-8" << 2 << ""
                 << "mittakaava: unknown option \"-x\"\n"
                    "Try \"mittakaava --help\" for more information.\n";
+        // One argument is a map file to show; a second one is refused.
         QTest::newRow("an argument")
-                << QStringList{ "-platform", "offscreen", "kartta" } << "C" << 2 << ""
+                << QStringList{ "-platform", "offscreen", "kartta.png", "kartta" } << "C" << 2 << ""
                 << "mittakaava: ylimääräinen argumentti \"kartta\"\n"
                    "Katso lisätietoja komennolla \"mittakaava --help\".\n";
         // The X11 platform's option, which the offscreen platform does not take.

@@ -378,7 +378,11 @@ private slots:
                                "GT ;;Ctrl+G", "1:25\u00A0000 " }));
         QVERIFY(Items.contains(QStringLiteral("Laske mittakaava... ;;Ctrl+M")));
         QVERIFY(Items.contains(QStringLiteral("Pinta-ala ja arkki... ;;Ctrl+P")));
-        QAccessibleInterface *Exit = QAccessible::queryAccessibleInterface(Form->File1)->child(0);
+        QVERIFY(Items.contains(QStringLiteral("Kartta... ;;Ctrl+K")));
+        // The file menu: "Avaa kartta..." first, "Exit" last.
+        QAccessibleInterface *File = QAccessible::queryAccessibleInterface(Form->File1);
+        QCOMPARE(File->child(0)->text(QAccessible::Name), QStringLiteral("Avaa kartta..."));
+        QAccessibleInterface *Exit = File->child(File->childCount() - 1);
         QCOMPARE(Exit->text(QAccessible::Name), QStringLiteral("Exit"));
         QCOMPARE(Exit->parent()->object(), Form->File1);
         Exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

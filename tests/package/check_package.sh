@@ -41,9 +41,14 @@ debs=("$work"/out/mittakaava_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || die "cpack made no mittakaava_*.deb"
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
+# The map module's own package, which the program recommends.
+map_debs=("$work"/out/mittakaava-kartta_*.deb)
+[ ${#map_debs[@]} -eq 1 ] && [ -f "${map_debs[0]}" ] || die "cpack made no mittakaava-kartta_*.deb"
+map_deb=${map_debs[0]}
+echo "package: $(basename "$map_deb")"
 
-echo "--- lintian --info --display-info --pedantic"
-lintian --fail-on none --info --display-info --pedantic "$deb" >"$work/lintian.log" 2>&1
+echo "--- lintian --info --display-info --pedantic (both packages)"
+lintian --fail-on none --info --display-info --pedantic "$deb" "$map_deb" >"$work/lintian.log" 2>&1
 status=$?
 grep -v 'running with root privileges is not recommended' "$work/lintian.log" || echo "(no tags)"
 [ $status -eq 0 ] || problem "lintian itself failed (status $status)"
@@ -70,6 +75,21 @@ if [ "$packaged" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$packaged") >&2
     problem "the package's files differ from the expected ones (<) above"
 fi
+
+map_root=$work/map_root
+dpkg-deb -x "$map_deb" "$map_root" || die "dpkg-deb could not unpack $map_deb"
+map_expected="usr/lib/mittakaava/map/libmittakaava-map.so
+usr/share/doc/mittakaava-kartta/changelog.gz
+usr/share/doc/mittakaava-kartta/copyright"
+map_packaged=$(cd "$map_root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$map_packaged" != "$map_expected" ]; then
+    diff <(echo "$map_expected") <(echo "$map_packaged") >&2
+    problem "the map package's files differ from the expected ones (<) above"
+fi
+dpkg-deb -f "$deb" Recommends | grep -q 'mittakaava-kartta' \
+        || problem "the program does not recommend mittakaava-kartta"
+dpkg-deb -f "$map_deb" Depends | grep -q "mittakaava (= $(dpkg-deb -f "$deb" Version))" \
+        || problem "the map package does not depend on this version of the program"
 
 desktop=$root/usr/share/applications/io.github.mittakaava.desktop
 metainfo=$root/usr/share/metainfo/io.github.mittakaava.metainfo.xml
@@ -119,6 +139,14 @@ grep -Eq 'RUNPATH|RPATH' <<<"$dynamic" && problem "the program carries a RUNPATH
 symbols=$(readelf --dyn-syms -W "$program")
 grep -q '__stack_chk_fail' <<<"$symbols" || problem "the program is built without the stack protector"
 [ $failed -eq 0 ] && echo "PIE, full RELRO, BIND_NOW, stack protector, no RUNPATH"
+
+echo "--- start-up links no map library"
+# GDAL and poppler are the map module's, loaded when the map window is first opened.
+grep -E 'NEEDED.*(gdal|poppler|Qt6Pdf)' <<<"$dynamic" && problem "the program links a map library"
+module=$map_root/usr/lib/mittakaava/map/libmittakaava-map.so
+readelf -dW "$module" | grep -q 'NEEDED.*libgdal' || problem "the map module does not link GDAL"
+readelf -dW "$module" | grep -Eq 'RUNPATH|RPATH' && problem "the map module carries a RUNPATH"
+[ $failed -eq 0 ] && echo "no GDAL, poppler or Qt Pdf in the program's NEEDED"
 
 echo "--- started from the menu entry"
 bash "$real_window" "$program" --menu-entry "$desktop" || problem "the menu entry does not start the program"

@@ -5,6 +5,7 @@
 #include "controls/FormPieces.h"
 #include "controls/TextLine.h"
 #include "controls/ToolProblemText.h"
+#include "core/ReadingFigure.h"
 #include "numtext/DoubleSt.h"
 #include "units/UnitComboBox.h"
 #include "units/UnitTables.h"
@@ -161,6 +162,18 @@ template <typename TAction>
 void TFormAlaArkki::Act(TAction Action)
 {
     ActOnCore(Core, Action, [this] { Show(); });
+}
+
+void TFormAlaArkki::TakeMapArea(double Mm2)
+{
+    if (!CBAlaKartallaYks->SelectedUnit())
+        CBAlaKartallaYks->setCurrentIndex(CBAlaKartallaYks->findText(QStringLiteral("mm²")));
+    if (!CBAlaKartallaYks->SelectedUnit())
+        return;
+    // Six digits, as a ruler or a planimeter gives an area; the field's change computes the
+    // nature area.
+    EditAlaKartalla->setText(
+            FromStd(SignificantFigure(CBAlaKartallaYks->FromBase(Mm2), 6, DecimalSeparator())));
 }
 
 void TFormAlaArkki::CatchUpSeparator()

@@ -29,6 +29,10 @@ public:
     // fails is reported here, so that the main window's own handling carries on.
     void Follow(const TFollowed &Followed) override;
 
+    // An area measured elsewhere (the map window's traced area), in mm² on the map: it goes
+    // into the map area as if typed, in the map unit chosen, mm² while none is.
+    void TakeMapArea(double Mm2);
+
 protected:
     void SeparatorChanged() override;
 

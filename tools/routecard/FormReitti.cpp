@@ -6,6 +6,7 @@
 #include "controls/FormPieces.h"
 #include "controls/TextLine.h"
 #include "controls/ToolProblemText.h"
+#include "core/ReadingFigure.h"
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
 #include "tools/routecard/RouteCard.h"
@@ -453,6 +454,26 @@ void TFormReitti::MoveLeg(int By)
     const int Column = std::max(CurrentColumn(), 0);
     Show(FCard->Move(std::size_t(Row), std::size_t(To)));
     SetCurrent(To, Column);
+}
+
+void TFormReitti::AddMeasuredLegs(const std::vector<double> &Lengths, const QString &Unit)
+{
+    if (Lengths.empty())
+        return;
+    // One line a leg, each length with its unit, so that the card keeps what was measured
+    // whatever its map unit is; six digits, as a ruler gives.
+    std::string Rows;
+    for (const double Length : Lengths)
+        Rows += SignificantFigure(Length, 6, FCard->Separator()) + ' ' + Unit.toStdString() + '\n';
+    // Over a blank last leg, else after it.
+    std::size_t At = FCard->Count();
+    if (At > 0 && FCard->Leg(At - 1).Blank)
+        --At;
+    const TCardChange Change = FCard->Paste(At, TLegColumn::Length, Rows, true, CardLanguages());
+    Show(Change);
+    SizeColumns();
+    SetCurrent(FModel->rowCount() - 1, 0);
+    Tell(tr("Osuuksia liitetty: %1").arg(int(Change.Inserted)));
 }
 
 void TFormReitti::PasteLegs(const QString &Text)

@@ -64,6 +64,9 @@ public:
     void MoveLeg(int By);
     // Ctrl+V: tab-separated rows, one leg a line, into the columns from the current one on.
     void PasteLegs(const QString &Text);
+    // Legs measured elsewhere (the map window's traced line), each a length on the map in
+    // Unit: added after the last leg typed, as if measured with a ruler; one undo step.
+    void AddMeasuredLegs(const std::vector<double> &Lengths, const QString &Unit);
     // Ctrl+Z: the last paste, delete or move taken back.
     void UndoStep();
 
