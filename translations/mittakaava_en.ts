@@ -1302,18 +1302,6 @@ Map scale converter: a distance on the map and in nature at a given scale.</tran
         <translation>Negative; the leg is left out of the totals</translation>
     </message>
     <message>
-        <source>Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa</source>
-        <translation>The scale is not positive: no distances or times are computed</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö</source>
-        <translation>Unknown unit</translation>
-    </message>
-    <message>
-        <source>Tulos on lukualueen ulkopuolella</source>
-        <translation>The result is out of the range of numbers</translation>
-    </message>
-    <message>
         <source>kartalla %1 %2</source>
         <translation>on the map %1 %2</translation>
     </message>

@@ -1302,18 +1302,6 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
         <translation>Negativ; etappen är utelämnad ur summorna</translation>
     </message>
     <message>
-        <source>Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa</source>
-        <translation>Skalan är inte positiv: sträckor och tider beräknas inte</translation>
-    </message>
-    <message>
-        <source>Tuntematon yksikkö</source>
-        <translation>Okänd enhet</translation>
-    </message>
-    <message>
-        <source>Tulos on lukualueen ulkopuolella</source>
-        <translation>Resultatet ligger utanför talområdet</translation>
-    </message>
-    <message>
         <source>kartalla %1 %2</source>
         <translation>på kartan %1 %2</translation>
     </message>

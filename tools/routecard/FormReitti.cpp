@@ -730,20 +730,7 @@ void TFormReitti::ShowTotals()
     const TRouteCard::TState &State = FCard->State();
     const QString Heights = FromStd(State.HeightUnit);
 
-    QString Why;
-    switch (State.Problem) {
-    case TToolProblem::None:
-        break;
-    case TToolProblem::ScaleNotPositive:
-        Why = tr("Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa");
-        break;
-    case TToolProblem::NoUnit:
-        Why = tr("Tuntematon yksikkö");
-        break;
-    case TToolProblem::OutOfRange:
-        Why = tr("Tulos on lukualueen ulkopuolella");
-        break;
-    }
+    const QString Why = ToolProblemText(State.Problem);
 
     // The core decides which totals show: those it leaves empty are left out.
     QStringList Parts;

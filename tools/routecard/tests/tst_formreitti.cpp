@@ -307,12 +307,11 @@ private slots:
         QTest::newRow("scale 0") << "scale=0"
                                  << ""
                                  << "Luonnossa (km)"
-                                 << "Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa";
-        QTest::newRow("negative scale")
-                << "scale=-5"
-                << ""
-                << "Luonnossa (km)"
-                << "Mittakaava ei ole positiivinen: matkoja ja aikoja ei lasketa";
+                                 << "Mittakaava ei ole positiivinen";
+        QTest::newRow("negative scale") << "scale=-5"
+                                        << ""
+                                        << "Luonnossa (km)"
+                                        << "Mittakaava ei ole positiivinen";
         QTest::newRow("unit half typed") << "natureunit~k"
                                          << ""
                                          << "Luonnossa"
