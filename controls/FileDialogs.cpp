@@ -3,14 +3,13 @@
 #include "appobject/Application.h"
 
 #include <QFileDialog>
-#include <QPointer>
 
 namespace {
 
 QString Ask(QWidget *Owner, const QString &Title, const QString &Proposed, const QString &Filter,
             const QString &DefaultSuffix, bool Save)
 {
-    QPointer<QWidget> Focus = Owner ? Owner->window()->focusWidget() : nullptr;
+    const TKeyboardReturn Back(Owner);
     QFileDialog Dialog(Owner, Title);
     // Qt's own dialog, so that it is a box of this window like every other.
     Dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -23,9 +22,7 @@ QString Ask(QWidget *Owner, const QString &Title, const QString &Proposed, const
         Dialog.selectFile(Proposed);
     AttachBox(Dialog, Owner);
     const bool Accepted = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
-    const QString Path = Accepted ? Dialog.selectedFiles().constFirst() : QString();
-    GiveKeyboardBack(Owner, Focus);
-    return Path;
+    return Accepted ? Dialog.selectedFiles().constFirst() : QString();
 }
 
 } // namespace
@@ -39,16 +36,4 @@ QString AskSaveFile(QWidget *Owner, const QString &Title, const QString &Propose
 QString AskOpenFile(QWidget *Owner, const QString &Title, const QString &Filter)
 {
     return Ask(Owner, Title, {}, Filter, {}, false);
-}
-
-void GiveKeyboardBack(QWidget *Owner, QWidget *Focus)
-{
-    if (!Owner)
-        return;
-    QWidget *Window = Owner->window();
-    if (!Window->isVisible())
-        return;
-    Window->activateWindow();
-    if (Focus && Focus->window() == Window)
-        Focus->setFocus(Qt::OtherFocusReason);
 }
