@@ -10,6 +10,7 @@
 #include "tools/scalebar/FormMittakaavajana.h"
 #include "tools/slope/FormKaltevuus.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -107,6 +108,43 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&*Form));
         TypeScale(QStringLiteral("1e200"));
         QCOMPARE(Form.Errors().Take().size(), 1);
+    }
+
+    // Opened again, each tool window has the keyboard in its first field, the one it had when
+    // first opened, whatever had it when the window was closed (the route card reopened in
+    // "Oma nopeus", and "42 Enter" became a speed of 42).
+    void ReopenedInItsFirstField_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::newRow("Pinta-ala ja arkki") << int(Qt::Key_P);
+        QTest::newRow("Kaltevuus") << int(Qt::Key_L);
+        QTest::newRow("Reitti") << int(Qt::Key_R);
+        QTest::newRow("Mittakaavajana") << int(Qt::Key_J);
+    }
+    void ReopenedInItsFirstField()
+    {
+        QFETCH(int, Key);
+        QWidget *Tool = OpenWith(Qt::Key(Key));
+        QVERIFY(Tool);
+        QWidget *First = QApplication::focusWidget();
+        QVERIFY(First && First->window() == Tool);
+        // The last field that takes the keyboard ("Oma nopeus" in the route card, whose table
+        // keeps Tab for its cells).
+        QWidget *Last = nullptr;
+        for (QWidget *Field : Tool->findChildren<QWidget *>())
+            if ((Field->focusPolicy() & Qt::TabFocus) && Field->isVisible() && Field != First
+                && !qobject_cast<QAbstractButton *>(Field))
+                Last = Field;
+        QVERIFY(Last);
+        Last->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), Last);
+        Tool->close();
+        QTRY_VERIFY(!Tool->isVisible());
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&*Form));
+
+        QCOMPARE(OpenWith(Qt::Key(Key)), Tool);
+        QCOMPARE(QApplication::focusWidget(), First);
     }
 
     // Alt+X and the close of the main window ask each open tool window; one that says no keeps
