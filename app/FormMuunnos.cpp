@@ -1,6 +1,7 @@
 #include "app/FormMuunnos.h"
 
 #include "appobject/Application.h"
+#include "controls/AccessibleComboBox.h"
 #include "controls/AccessibleMenuItem.h"
 #include "controls/FormPieces.h"
 #include "controls/ToolWindow.h"
@@ -90,6 +91,8 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     GroupCommonScales({ ui->N1250001, ui->N1500001, ui->N11000001, ui->N12500001 });
     // Screen readers hear the menu items' shortcuts.
     TAccessibleMenuItem::Install();
+    // Every drop-down that is not editable is heard with its value (the tool windows').
+    TAccessibleComboBox::Install();
 
     // Screen readers read the name of a selector's edit; the unseen labels are in the form.
     for (QComboBox *Combo : { ui->CBKartallaYks, ui->CBLuonnossaYks })

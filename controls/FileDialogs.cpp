@@ -1,8 +1,11 @@
 #include "controls/FileDialogs.h"
 
 #include "appobject/Application.h"
+#include "controls/AccessibleComboBox.h"
+#include "controls/AccessibleLineEdit.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace {
 
@@ -20,6 +23,11 @@ QString Ask(QWidget *Owner, const QString &Title, const QString &Proposed, const
         Dialog.setDefaultSuffix(DefaultSuffix);
     if (!Proposed.isEmpty())
         Dialog.selectFile(Proposed);
+    // The file name is read whole (Qt's line edit is read one character short,
+    // "mittakaava-1-25000.pd"), the file type's drop-down with its value.
+    TAccessibleComboBox::Install();
+    for (QLineEdit *Name : Dialog.findChildren<QLineEdit *>())
+        TAccessibleLineEdit::ReadWhole(Name);
     AttachBox(Dialog, Owner);
     const bool Accepted = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
     return Accepted ? Dialog.selectedFiles().constFirst() : QString();

@@ -1,5 +1,6 @@
 #include "controls/ToolWindow.h"
 
+#include "controls/AccessibleComboBox.h"
 #include "controls/FormPieces.h"
 
 #include "numtext/DoubleSt.h"
@@ -14,6 +15,8 @@ TToolWindow::TToolWindow(QWidget *Main) : QDialog(Main)
 {
     // The main window's font, not the application's: the window belongs to it.
     setAttribute(Qt::WA_WindowPropagation);
+    // Its drop-downs are heard with their values.
+    TAccessibleComboBox::Install();
 }
 
 std::optional<QPoint> TToolWindow::PlaceBeside(const QRect &Main, const QSize &FrameSize,
