@@ -80,9 +80,10 @@ QAccessible::State TAccessibleComboBox::state() const
     return State;
 }
 
-void TAccessibleComboBox::selection(int, int *StartOffset, int *EndOffset) const
+void TAccessibleComboBox::selection(int SelectionIndex, int *StartOffset, int *EndOffset) const
 {
-    *StartOffset = *EndOffset = 0;
+    *StartOffset = 0;
+    *EndOffset = SelectionIndex == 0 ? characterCount() : 0;
 }
 
 QString TAccessibleComboBox::text(int StartOffset, int EndOffset) const

@@ -30,9 +30,12 @@ public:
     QAccessibleInterface *child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
-    // QAccessibleTextInterface: the chosen item's text, read only.
+    // QAccessibleTextInterface: the chosen item's text, read only, and selected whole, as the
+    // chosen item is shown: Orca speaks a text that comes in as the selection (a change told
+    // with the text that replaces the old one), and says nothing of any other inserted text
+    // where no key typed it ("Not speaking inserted string due to lack of cause").
     void selection(int SelectionIndex, int *StartOffset, int *EndOffset) const override;
-    int selectionCount() const override { return 0; }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
     void addSelection(int, int) override { }
     void removeSelection(int) override { }
     void setSelection(int, int, int) override { }

@@ -87,6 +87,10 @@ private slots:
         QAccessibleTextInterface *Text = Face->textInterface();
         QVERIFY2(Text, "no text: Orca finds no value for a combo box without one");
         QCOMPARE(ReadByRuns(Text), Box->currentText());
+        // Selected whole, as it is shown: Orca speaks a changed text that comes in selected.
+        int Start = -1, End = -1;
+        Text->selection(0, &Start, &End);
+        QCOMPARE(std::pair(Start, End), std::pair(0, int(Box->currentText().size())));
         QVERIFY(Face->state().collapsed);
 
         // (The text change it tells goes out only through a platform's bridge: scripts/orca-tabs
