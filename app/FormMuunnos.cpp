@@ -133,7 +133,14 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->EditKartalla->selectAll();
 }
 
-TFormMuunnos::~TFormMuunnos() = default;
+TFormMuunnos::~TFormMuunnos()
+{
+    // The tool windows are closed while each is whole: one that ends an edit as it hides (the
+    // route card's open cell editor hands its text to the card) would otherwise do so in the
+    // middle of its own destruction, after its members are gone.
+    for (TToolWindow *Tool : OpenTools())
+        Tool->hide();
+}
 
 void TFormMuunnos::PlaceOnScreen()
 {

@@ -147,6 +147,18 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), First);
     }
 
+    // The program ends (the main window destroyed) while a cell of the route card is being
+    // edited: the edit ends while the card is whole (it crashed in the card's destruction).
+    void EndsWithACellBeingEdited()
+    {
+        QWidget *Card = OpenWith(Qt::Key_R);
+        QVERIFY(Card);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        Form.Close();
+        QVERIFY(Form.Open());
+    }
+
     // Alt+X and the close of the main window ask each open tool window; one that says no keeps
     // the program running. A closed tool window is not asked.
     void QuitAsksTheOpenToolWindows_data()
