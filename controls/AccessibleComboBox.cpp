@@ -24,14 +24,15 @@ TAccessibleComboBox::TAccessibleComboBox(QComboBox *Combo)
     : QAccessibleWidget(Combo, QAccessible::ComboBox)
 {
     // The interface lives as long as the combo box: the change of the chosen item is told as
-    // the text it replaces and the text that replaces it.
+    // the new item's text coming in. Told as the old text going and the new one coming (a text
+    // update), Orca said "Selection deleted." before the new item.
     auto Before = std::make_shared<QString>(Combo->currentText());
     QObject::connect(Combo, &QComboBox::currentIndexChanged, Combo, [Combo, Before] {
         const QString Now = Combo->currentText();
         if (Now == *Before)
             return;
-        QAccessibleTextUpdateEvent Changed(Combo, 0, *Before, Now);
         *Before = Now;
+        QAccessibleTextInsertEvent Changed(Combo, 0, Now);
         QAccessible::updateAccessibility(&Changed);
     });
 }
