@@ -1,6 +1,7 @@
 #include "app/FormMuunnos.h"
 
 #include "appobject/Application.h"
+#include "controls/AccessibleComboBox.h"
 #include "controls/AccessibleMenuItem.h"
 #include "controls/EditDouble.h"
 #include "controls/FormPieces.h"
@@ -100,6 +101,8 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     GroupCommonScales({ ui->N1250001, ui->N1500001, ui->N11000001, ui->N12500001 });
     // Screen readers hear the menu items' shortcuts.
     TAccessibleMenuItem::Install();
+    // Every drop-down that is not editable is heard with its value (the tool windows').
+    TAccessibleComboBox::Install();
 
     // Screen readers read the name of a selector's edit; the unseen labels are in the form.
     for (QComboBox *Combo : { ui->CBKartallaYks, ui->CBLuonnossaYks })
@@ -140,7 +143,14 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->EditKartalla->selectAll();
 }
 
-TFormMuunnos::~TFormMuunnos() = default;
+TFormMuunnos::~TFormMuunnos()
+{
+    // The tool windows are closed while each is whole: one that ends an edit as it hides (the
+    // route card's open cell editor hands its text to the card) would otherwise do so in the
+    // middle of its own destruction, after its members are gone.
+    for (TToolWindow *Tool : OpenTools())
+        Tool->hide();
+}
 
 void TFormMuunnos::PlaceOnScreen()
 {
@@ -189,6 +199,13 @@ void TFormMuunnos::BindHandlers()
     Bind(ui->AvaaKartta1, &TFormMuunnos::AvaaKartta1Click);
     Bind(ui->Mittakaavajana1, &TFormMuunnos::Mittakaavajana1Click);
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
+
+    // The program's keys work in every one of its windows: a tool window's own keys (Ctrl+S,
+    // Ctrl+O) are not among them, and the scale presets stay the main window's. Ctrl+K is kept
+    // for the map window.
+    for (QAction *Item : { ui->Reitti1, ui->Kaltevuus1, ui->Mittakaavajana1, ui->Pintaalajaarkki1,
+                           ui->Laskemittakaava1, ui->Suurennettukopio1, ui->Exit1 })
+        Item->setShortcutContext(Qt::ApplicationShortcut);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,
             [this] { Guarded([this] { ButtonSelectAllClick(ui->ButtonSelectAll); }); });
@@ -348,11 +365,20 @@ TFollowed TFormMuunnos::Followed() const
     return Now;
 }
 
+QList<TToolWindow *> TFormMuunnos::OpenTools() const
+{
+    // Every tool window is a child of this one, built on first use, and kept when closed.
+    QList<TToolWindow *> Open = findChildren<TToolWindow *>(Qt::FindDirectChildrenOnly);
+    Open.removeIf([](const TToolWindow *Tool) { return !Tool->isVisible(); });
+    return Open;
+}
+
 void TFormMuunnos::FollowScale()
 {
-    // Every tool window is a child of this one, built on first use.
+    // A closed window follows nothing (nor tells of an error): OpenTool brings it up to date
+    // when it is opened again.
     const TFollowed Now = Followed();
-    for (TToolWindow *Tool : findChildren<TToolWindow *>(Qt::FindDirectChildrenOnly))
+    for (TToolWindow *Tool : OpenTools())
         Tool->Follow(Now);
 }
 
@@ -484,6 +510,13 @@ void TFormMuunnos::closeEvent(QCloseEvent *Event)
         Event->ignore();
         return;
     }
+    // The program ends with this window: an open tool window holding work not saved asks
+    // first, and one that says no keeps the program running.
+    for (TToolWindow *Tool : OpenTools())
+        if (!Tool->MayClose()) {
+            Event->ignore();
+            return;
+        }
     QMainWindow::closeEvent(Event);
 }
 
@@ -496,9 +529,22 @@ void TFormMuunnos::changeEvent(QEvent *Event)
 
 bool TFormMuunnos::event(QEvent *Event)
 {
-    // Without a window manager the keyboard goes nowhere after a box closes, unless asked for.
-    if (Event->type() == QEvent::WindowUnblocked)
-        activateWindow();
+    // A box or dialog blocks every window: the window that had the keyboard then is the one it
+    // came from, whichever window is its parent (a tool window's own file dialog included).
+    if (Event->type() == QEvent::WindowBlocked && !FActiveBeforeBox)
+        FActiveBeforeBox = QApplication::activeWindow();
+    // Without a window manager the keyboard goes nowhere after a box closes, unless asked for;
+    // it goes back to where it was, and a box that gives it back itself is left to do so.
+    if (Event->type() == QEvent::WindowUnblocked) {
+        QWidget *Back = FActiveBeforeBox;
+        FActiveBeforeBox = nullptr;
+        if (QWidget *Returning = TKeyboardReturn::KeyboardGoesTo())
+            Back = Returning;
+        if (!Back || !Back->isVisible() || Back->window() == this)
+            activateWindow();
+        else
+            Back->window()->activateWindow();
+    }
     return QMainWindow::event(Event);
 }
 

@@ -9,6 +9,7 @@
 #include "core/Followed.h"
 #include "units/Units.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -21,6 +22,7 @@ class TFormKaltevuus;
 class TFormKartta;
 class TFormReitti;
 class TFormMittakaavajana;
+class TToolWindow;
 
 namespace Ui {
 class FormMuunnos;
@@ -94,6 +96,8 @@ private:
     void ShowSanoin();
     // What the tool windows follow: the scale and both units.
     TFollowed Followed() const;
+    // The tool windows built so far that are open now.
+    QList<TToolWindow *> OpenTools() const;
     // Tells the open tool windows the scale and the units.
     void FollowScale();
     // Shows the tool window Window, built on first use, or brings it to the front.
@@ -118,6 +122,9 @@ private:
         int Anchor = 0, Cursor = 0;
     };
     TKeptSelection FKeptSelection;
+    // The window that had the keyboard when a box or dialog blocked this one: it gets the
+    // keyboard back when the box closes, whichever window the box belonged to.
+    QPointer<QWidget> FActiveBeforeBox;
 
     // The controls, created from FormMuunnos.ui; the window owns them as their parent.
     const std::unique_ptr<Ui::FormMuunnos> ui;

@@ -192,14 +192,58 @@ void AttachBox(QDialog &Box, QWidget *Owner)
         AddBoxTitle(Box);
 }
 
+void GiveKeyboardBack(QWidget *Owner, QWidget *Focus)
+{
+    if (!Owner)
+        return;
+    QWidget *Window = Owner->window();
+    if (!Window->isVisible())
+        return;
+    Window->activateWindow();
+    if (Focus && Focus->window() == Window)
+        Focus->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+TKeyboardReturn *Innermost = nullptr;
+
+} // namespace
+
+TKeyboardReturn::TKeyboardReturn(QWidget *Owner) : FOuter(Innermost)
+{
+    if (!Owner)
+        Owner = BoxOwner();
+    if (Owner) {
+        FWindow = Owner->window();
+        FFocus = FWindow->focusWidget();
+    }
+    Innermost = this;
+}
+
+TKeyboardReturn::~TKeyboardReturn()
+{
+    Innermost = FOuter;
+    GiveKeyboardBack(FWindow, FFocus);
+}
+
+QWidget *TKeyboardReturn::KeyboardGoesTo()
+{
+    return Innermost ? Innermost->FWindow.data() : nullptr;
+}
+
 namespace {
 
 void ShowErrorBox(const QString &Message)
 {
+    // The owner is the window the error happened in (the active one), kept before the box
+    // becomes the active window.
+    QWidget *Owner = BoxOwner();
+    const TKeyboardReturn Back(Owner);
     QMessageBox Box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(Message),
                     QMessageBox::Ok);
     Box.setWindowModality(Qt::ApplicationModal);
-    AttachBox(Box);
+    AttachBox(Box, Owner);
     Box.exec();
 }
 
@@ -257,6 +301,9 @@ void ShowMessage(const QString &Text, QWidget *Owner)
         }
     };
 
+    if (!Owner)
+        Owner = BoxOwner();
+    const TKeyboardReturn Back(Owner);
     CentredBox Box(QMessageBox::NoIcon, ApplicationTitle(), Text, QMessageBox::Ok);
     Box.setEscapeButton(QMessageBox::Ok);
     Box.setWindowModality(Qt::ApplicationModal);

@@ -2,6 +2,7 @@
 // and the message box, and the rule every box and dialog of the program follows.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <Qt>
 #include <exception>
@@ -42,6 +43,33 @@ void AttachBox(QDialog &Box, QWidget *Owner = nullptr);
 // Takes the box's title bar away and gives it a row of its own at the top: its title (as the
 // title changes) and a close button, a drag on it moving the box.
 void AddBoxTitle(QDialog &Box);
+
+// Gives Owner's window the keyboard again, in the widget Focus when it is in that window: after a
+// box or a dialog closes, the window it came from goes on, not whichever window the desktop (or,
+// without a window manager, nobody) picks. Nothing for a window that is not shown.
+void GiveKeyboardBack(QWidget *Owner, QWidget *Focus);
+
+// While a box or dialog is open: the window it came from and the widget there that had the
+// keyboard, given the keyboard back when this ends (the box closed, accepted or not). Every box
+// the program shows runs inside one; a window that gives itself the keyboard when a box closes
+// asks KeyboardGoesTo() first, so that it takes none from the window the box came from.
+class TKeyboardReturn
+{
+public:
+    // Owner null: BoxOwner().
+    explicit TKeyboardReturn(QWidget *Owner = nullptr);
+    ~TKeyboardReturn();
+    TKeyboardReturn(const TKeyboardReturn &) = delete;
+    TKeyboardReturn &operator=(const TKeyboardReturn &) = delete;
+
+    // The window the innermost box open now gives the keyboard back to; null when none.
+    static QWidget *KeyboardGoesTo();
+
+private:
+    QPointer<QWidget> FWindow;
+    QPointer<QWidget> FFocus;
+    TKeyboardReturn *FOuter;
+};
 
 // Reports one error. By default it shows the application-modal error box, which belongs to
 // the active window; tests replace it.

@@ -9,11 +9,15 @@
 
 namespace {
 
+// Set on a toolkit's line edit (a file dialog's file name) that is to be read whole too.
+const char *const ReadWholeProperty = "mittakaavaReadWhole";
+
 QAccessibleInterface *LineEditFactory(const QString &, QObject *Object)
 {
     // Asked for the most derived class first, before the toolkit's own line edit answers for
     // QLineEdit; the combo boxes' plain line edits keep the toolkit's.
-    if (qobject_cast<TEditDouble *>(Object) || qobject_cast<TTextLine *>(Object))
+    if (qobject_cast<TEditDouble *>(Object) || qobject_cast<TTextLine *>(Object)
+        || (qobject_cast<QLineEdit *>(Object) && Object->property(ReadWholeProperty).toBool()))
         return new TAccessibleLineEdit(static_cast<QLineEdit *>(Object));
     return nullptr;
 }
@@ -32,6 +36,17 @@ void TAccessibleLineEdit::Install()
         return true;
     }();
     Q_UNUSED(Installed);
+}
+
+void TAccessibleLineEdit::ReadWhole(QLineEdit *Edit)
+{
+    Install();
+    Edit->setProperty(ReadWholeProperty, true);
+    // The toolkit may have made the interface already (a file dialog makes its file name's
+    // while it is built): it is dropped, and the next question gets this one.
+    if (QAccessibleInterface *Made = QAccessible::queryAccessibleInterface(Edit);
+        Made && !dynamic_cast<TAccessibleLineEdit *>(Made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Made));
 }
 
 QLineEdit *TAccessibleLineEdit::Edit() const

@@ -17,6 +17,9 @@ public:
     // Makes every TEditDouble and TTextLine (and subclass) answer with this interface; the
     // constructors call it, once is enough.
     static void Install();
+    // Makes Edit, a line edit of the toolkit's own (the file name in a file dialog), answer with
+    // this interface too; before anything asked for its interface.
+    static void ReadWhole(QLineEdit *Edit);
 
     void *interface_cast(QAccessible::InterfaceType Type) override;
     QString text(QAccessible::Text Which) const override;

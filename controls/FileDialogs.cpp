@@ -1,16 +1,18 @@
 #include "controls/FileDialogs.h"
 
 #include "appobject/Application.h"
+#include "controls/AccessibleComboBox.h"
+#include "controls/AccessibleLineEdit.h"
 
 #include <QFileDialog>
-#include <QPointer>
+#include <QLineEdit>
 
 namespace {
 
 QString Ask(QWidget *Owner, const QString &Title, const QString &Proposed, const QString &Filter,
             const QString &DefaultSuffix, bool Save)
 {
-    QPointer<QWidget> Focus = Owner ? Owner->window()->focusWidget() : nullptr;
+    const TKeyboardReturn Back(Owner);
     QFileDialog Dialog(Owner, Title);
     // Qt's own dialog, so that it is a box of this window like every other.
     Dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -21,11 +23,14 @@ QString Ask(QWidget *Owner, const QString &Title, const QString &Proposed, const
         Dialog.setDefaultSuffix(DefaultSuffix);
     if (!Proposed.isEmpty())
         Dialog.selectFile(Proposed);
+    // The file name is read whole (Qt's line edit is read one character short,
+    // "mittakaava-1-25000.pd"), the file type's drop-down with its value.
+    TAccessibleComboBox::Install();
+    for (QLineEdit *Name : Dialog.findChildren<QLineEdit *>())
+        TAccessibleLineEdit::ReadWhole(Name);
     AttachBox(Dialog, Owner);
     const bool Accepted = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
-    const QString Path = Accepted ? Dialog.selectedFiles().constFirst() : QString();
-    GiveKeyboardBack(Owner, Focus);
-    return Path;
+    return Accepted ? Dialog.selectedFiles().constFirst() : QString();
 }
 
 } // namespace
@@ -39,16 +44,4 @@ QString AskSaveFile(QWidget *Owner, const QString &Title, const QString &Propose
 QString AskOpenFile(QWidget *Owner, const QString &Title, const QString &Filter)
 {
     return Ask(Owner, Title, {}, Filter, {}, false);
-}
-
-void GiveKeyboardBack(QWidget *Owner, QWidget *Focus)
-{
-    if (!Owner)
-        return;
-    QWidget *Window = Owner->window();
-    if (!Window->isVisible())
-        return;
-    Window->activateWindow();
-    if (Focus && Focus->window() == Window)
-        Focus->setFocus(Qt::OtherFocusReason);
 }

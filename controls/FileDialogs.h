@@ -2,6 +2,10 @@
 // gets the keyboard back when the dialog closes, accepted or not.
 #pragma once
 
+// GiveKeyboardBack and TKeyboardReturn, which every box of the program uses, are in
+// appobject/Application.h.
+#include "appobject/Application.h"
+
 #include <QString>
 
 class QWidget;
@@ -13,7 +17,3 @@ QString AskSaveFile(QWidget *Owner, const QString &Title, const QString &Propose
 
 // The path of an existing file the user chose to open; empty when cancelled.
 QString AskOpenFile(QWidget *Owner, const QString &Title, const QString &Filter);
-
-// Gives Owner's window the keyboard again, in the widget that had it: after a box or a dialog
-// closes, the window it came from goes on, not whichever window the desktop picks.
-void GiveKeyboardBack(QWidget *Owner, QWidget *Focus);

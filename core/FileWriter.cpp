@@ -1,10 +1,13 @@
 #include "core/FileWriter.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,12 +53,24 @@ std::string TargetOf(const std::string &Path)
     return Target;
 }
 
-// The mode a new file gets: what the user's umask leaves of rw-rw-rw-.
-mode_t NewFileMode()
+// A new file of its own beside the target, made with rw-rw-rw- so that the system applies the
+// user's umask (and a folder's default ACL) as to any file saved; umask() itself would change
+// the mask of the whole process for a moment, and of its other threads with it.
+int CreateTemporary(const std::string &Folder, const std::string &Name, std::string &Temporary)
 {
-    const mode_t Mask = umask(0);
-    umask(Mask);
-    return 0666 & ~Mask;
+    // Short enough for a name of the longest length beside the target's.
+    const std::string Base = Name.substr(0, 200);
+    static std::atomic<unsigned> Counter{ 0 };
+    std::random_device Random;
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        char Suffix[32];
+        std::snprintf(Suffix, sizeof Suffix, ".%08x%04x", Random(), Counter++ & 0xffffu);
+        Temporary = Folder + "." + Base + Suffix;
+        const int Fd = open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd >= 0 || errno != EEXIST)
+            return Fd;
+    }
+    return -1;
 }
 
 } // namespace
@@ -75,11 +90,11 @@ void WriteWholeFile(const std::string &Path, std::string_view Bytes, const TFile
 {
     const std::string Target = TargetOf(Path);
     const std::size_t Slash = Target.rfind('/');
-    const std::string Folder = Slash == std::string::npos ? "." : Target.substr(0, Slash + 1);
+    const std::string Folder = Slash == std::string::npos ? "./" : Target.substr(0, Slash + 1);
     const std::string Name = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
-    std::string Temporary = Folder + (Slash == std::string::npos ? "/." : ".") + Name + ".XXXXXX";
+    std::string Temporary;
 
-    const int Fd = mkstemp(Temporary.data());
+    const int Fd = CreateTemporary(Folder, Name, Temporary);
     if (Fd < 0)
         throw EFileWrite(TWriteFailure::Create, errno, Path);
     const auto Fail = [&](TWriteFailure Why, int Errno, bool Open) {
@@ -89,10 +104,8 @@ void WriteWholeFile(const std::string &Path, std::string_view Bytes, const TFile
         throw EFileWrite(Why, Errno, Path);
     };
 
-    // The replaced file keeps its mode; a new one gets the user's usual mode.
-    struct stat Old;
-    const mode_t Mode = stat(Target.c_str(), &Old) == 0 ? (Old.st_mode & 07777) : NewFileMode();
-    if (fchmod(Fd, Mode) != 0)
+    // The replaced file keeps its mode; a new one has the user's usual mode already.
+    if (struct stat Old; stat(Target.c_str(), &Old) == 0 && fchmod(Fd, Old.st_mode & 07777) != 0)
         Fail(TWriteFailure::Create, errno, true);
 
     for (std::size_t Done = 0; Done < Bytes.size();) {

@@ -6,7 +6,9 @@
 #include "appobject/Application.h"
 #include "tests/support/FormControls.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -61,9 +63,45 @@ void BM_FieldKeystrokePainted(benchmark::State &State)
     Strokes(State, Form->EditKartalla, true);
 }
 
+// A digit typed at the end of the scale and taken away: the words, the nature distance and the
+// tool windows follow. First with no tool window built, then with the four that follow the
+// main window open, then with the four closed (built and kept): a closed one follows nothing,
+// so the last costs what the first does.
+void ShowTools(bool Shown)
+{
+    for (const char *Name : { "Pintaalajaarkki1", "Kaltevuus1", "Reitti1", "Mittakaavajana1" })
+        if (Shown)
+            Control<QAction>(*Form, Name)->trigger();
+    for (QDialog *Tool : Form->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        Tool->setVisible(Shown);
+    QCoreApplication::processEvents();
+}
+
+void BM_ScaleKeystroke(benchmark::State &State)
+{
+    Strokes(State, Form->EditMittak, false);
+}
+
+void BM_ScaleKeystrokeToolsOpen(benchmark::State &State)
+{
+    ShowTools(true);
+    Strokes(State, Form->EditMittak, false);
+}
+
+void BM_ScaleKeystrokeToolsClosed(benchmark::State &State)
+{
+    ShowTools(false);
+    Form->activateWindow();
+    Strokes(State, Form->EditMittak, false);
+}
+
 BENCHMARK(BM_IgnoredKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FieldKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FieldKeystrokePainted)->Unit(benchmark::kMicrosecond);
+// In this order: the tool windows are built by the second.
+BENCHMARK(BM_ScaleKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaleKeystrokeToolsOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaleKeystrokeToolsClosed)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and remembers each benchmark's real time per iteration, for the summary.
 class TRecordingReporter : public benchmark::ConsoleReporter
@@ -122,6 +160,12 @@ int main(int argc, char *argv[])
                     Found->second, Base->second, Found->second - Base->second,
                     Found->second / Base->second);
     }
+    if (const auto None = Times.find("BM_ScaleKeystroke"); None != Times.end() && None->second > 0)
+        for (const char *Name : { "BM_ScaleKeystrokeToolsOpen", "BM_ScaleKeystrokeToolsClosed" })
+            if (const auto Found = Times.find(Name); Found != Times.end())
+                std::printf("%s: %.2f us per key, x%.2f of a scale key with no tool window "
+                            "(%.2f us)\n",
+                            Name, Found->second, Found->second / None->second, None->second);
     if (Errors > 0) {
         std::printf("unexpected: %d error(s) reported\n", Errors);
         return 1;

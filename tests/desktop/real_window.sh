@@ -4,13 +4,14 @@
 # About box, and leaves with Alt+X. It also reads what a window manager would: the window's
 # icon sizes, and the About box's owner window, modal state and buttons.
 #
-#   real_window.sh PROGRAM [--screenshot FILE] [--menu-entry DESKTOP_FILE]
+#   real_window.sh PROGRAM [--screenshot FILE] [--menu-entry DESKTOP_FILE] [--window-manager openbox]
 #
 # With --screenshot the window is also saved as a PNG right after it gets the keyboard (needs
 # ImageMagick's import). With --menu-entry the program is started the way a menu does, by
 # gtk-launch from that desktop entry (found through XDG_DATA_DIRS, the program through PATH), and
 # the window's class must be the entry's StartupWMClass, which docks use to tie the two. Every
-# wait is bounded; whatever the script starts, it ends by pid.
+# wait is bounded; whatever the script starts, it ends by pid. With --window-manager the same
+# runs under that window manager (openbox), which then places and activates the windows.
 set -uo pipefail
 
 fail() {
@@ -30,7 +31,7 @@ wait_until() {
 }
 
 if [ "${1:-}" != --inner ]; then
-    [ $# -ge 1 ] || fail "usage: real_window.sh PROGRAM [--screenshot FILE] [--menu-entry DESKTOP_FILE]"
+    [ $# -ge 1 ] || fail "usage: real_window.sh PROGRAM [--screenshot FILE] [--menu-entry DESKTOP_FILE] [--window-manager openbox]"
     for tool in Xvfb dbus-run-session xdotool xclip xprop timeout; do
         command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup --test installs it)"
     done
@@ -68,11 +69,17 @@ program=$1
 shift
 screenshot=
 entry=
+wm=
 while [ $# -gt 0 ]; do
     case $1 in
         --screenshot)
             screenshot=${2:?--screenshot needs a file}
             command -v import >/dev/null || fail "import (ImageMagick) is missing"
+            ;;
+        --window-manager)
+            # Openbox, as a small desktop runs it: it places and activates the windows itself.
+            wm=${2:?--window-manager needs a name (openbox)}
+            command -v "$wm" >/dev/null || fail "$wm is missing (bash scripts/setup --test installs openbox)"
             ;;
         --menu-entry)
             entry=${2:?--menu-entry needs a desktop file}
@@ -83,6 +90,14 @@ while [ $# -gt 0 ]; do
     esac
     shift 2
 done
+
+wm_pid=
+if [ -n "$wm" ]; then
+    "$wm" --sm-disable >"$XDG_RUNTIME_DIR/wm.log" 2>&1 &
+    wm_pid=$!
+    wm_running() { timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_until 100 wm_running || fail "$wm did not start within 10 s"
+fi
 
 log="$XDG_RUNTIME_DIR/program.log"
 # The window's caption is looked up in Finnish, the language of the C locale.
@@ -112,6 +127,7 @@ finish() {
         kill "$pid" 2>/dev/null
         wait_until 30 exited || kill -9 "$pid" 2>/dev/null
     fi
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     if [ -s "$log" ]; then
         echo "--- the program's output:" >&2
         cat "$log" >&2
@@ -173,6 +189,29 @@ wait_until 50 eval '! has_keyboard' || fail "the About box did not take the keyb
 timeout 10 xdotool key Return || fail "xdotool could not press Return"
 wait_until 50 has_keyboard || fail "window $window did not take the keyboard back after the About box"
 
+# A tool window's box gives the keyboard back to the tool window, not to the main window: Ctrl+R
+# opens the route card, Alt+T its save dialog, Esc closes the dialog, and 42 typed then goes to the
+# card (once it went to the main window, whose scale 200000 became 20000042).
+timeout 10 xdotool key ctrl+r || fail "xdotool could not press Ctrl+R"
+card=$(timeout 15 xdotool search --sync --onlyvisible --name '^Reitti$' 2>/dev/null | head -n1)
+[ -n "$card" ] || fail "Ctrl+R did not open the route card"
+card_has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$card" ]; }
+wait_until 50 card_has_keyboard || fail "the route card did not take the keyboard when opened"
+timeout 10 xdotool key alt+t || fail "xdotool could not press Alt+T"
+wait_until 50 eval '! card_has_keyboard' || fail "Alt+T opened no save dialog over the route card"
+sleep 0.5
+timeout 10 xdotool key Escape || fail "xdotool could not press Esc"
+wait_until 50 card_has_keyboard \
+        || fail "after Esc in the save dialog window $(xdotool getwindowfocus) has the keyboard, not the route card $card"
+timeout 10 xdotool type --delay 50 42 || fail "xdotool could not type"
+# Esc ends the cell's edit, Esc again closes the card; the main window has the keyboard again.
+timeout 10 xdotool key --delay 100 Escape Escape || fail "xdotool could not press Esc Esc"
+wait_until 50 has_keyboard || fail "window $window did not take the keyboard back from the route card"
+timeout 10 xdotool key --delay 100 alt+1 ctrl+a ctrl+c || fail "xdotool could not press Alt+1 Ctrl+A Ctrl+C"
+clipboard_holds_scale() { [ "$(clipboard)" = 200000 ]; }
+wait_until 50 clipboard_holds_scale \
+        || fail "after 42 typed in the route card the main window's scale is \"$(clipboard)\", not 200000"
+
 timeout 10 xdotool key alt+x || fail "xdotool could not press Alt+X"
 wait_until 50 exited || fail "the program was still running 5 s after Alt+X"
 if [ -z "$entry" ]; then
@@ -180,7 +219,8 @@ if [ -z "$entry" ]; then
     status=$?
     [ $status -eq 0 ] || fail "the program exited with status $status after Alt+X"
     echo "PASS: icon sizes $icon_sizes; typed 20, copied the nature distance 4; the About box belongs" \
-        "to the window, modal, with no minimise or maximise; Enter closed it; Alt+X ended the program"
+        "to the window, modal, with no minimise or maximise; Enter closed it; after the route card's" \
+        "save dialog its 42 stayed in the card; Alt+X ended the program"
 else
     echo "PASS: started from $(basename "$entry") (window class $wm_class), typed 20, copied the" \
         "nature distance 4, closed the About box, Alt+X ended the program"
