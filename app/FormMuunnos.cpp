@@ -201,10 +201,9 @@ void TFormMuunnos::BindHandlers()
     Bind(ui->Tietoja1, &TFormMuunnos::Tietoja1Click);
 
     // The program's keys work in every one of its windows: a tool window's own keys (Ctrl+S,
-    // Ctrl+O) are not among them, and the scale presets stay the main window's. Ctrl+K is kept
-    // for the map window.
+    // Ctrl+O) are not among them, and the scale presets stay the main window's.
     for (QAction *Item : { ui->Reitti1, ui->Kaltevuus1, ui->Mittakaavajana1, ui->Pintaalajaarkki1,
-                           ui->Laskemittakaava1, ui->Suurennettukopio1, ui->Exit1 })
+                           ui->Kartta1, ui->Laskemittakaava1, ui->Suurennettukopio1, ui->Exit1 })
         Item->setShortcutContext(Qt::ApplicationShortcut);
 
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this,

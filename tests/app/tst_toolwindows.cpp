@@ -206,16 +206,16 @@ private slots:
         QTest::addColumn<int>("Modifiers");
         QTest::addColumn<QString>("Does");
         const std::pair<Qt::Key, const char *> Windows[] = {
-            { Qt::Key_P, "TFormAlaArkki" },
-            { Qt::Key_L, "TFormKaltevuus" },
-            { Qt::Key_R, "TFormReitti" },
-            { Qt::Key_J, "TFormMittakaavajana" },
+            { Qt::Key_P, "TFormAlaArkki" }, { Qt::Key_L, "TFormKaltevuus" },
+            { Qt::Key_R, "TFormReitti" },   { Qt::Key_J, "TFormMittakaavajana" },
+            { Qt::Key_K, "TFormKartta" },
         };
         const std::tuple<Qt::Key, Qt::KeyboardModifiers, const char *, const char *> Keys[] = {
             { Qt::Key_R, Qt::ControlModifier, "Ctrl+R", "TFormReitti" },
             { Qt::Key_L, Qt::ControlModifier, "Ctrl+L", "TFormKaltevuus" },
             { Qt::Key_J, Qt::ControlModifier, "Ctrl+J", "TFormMittakaavajana" },
             { Qt::Key_P, Qt::ControlModifier, "Ctrl+P", "TFormAlaArkki" },
+            { Qt::Key_K, Qt::ControlModifier, "Ctrl+K", "TFormKartta" },
             { Qt::Key_M, Qt::ControlModifier, "Ctrl+M", "TDialogMittakaava" },
             { Qt::Key_T, Qt::ControlModifier, "Ctrl+T", "TDialogKopio" },
             { Qt::Key_X, Qt::AltModifier, "Alt+X", "quit" },
