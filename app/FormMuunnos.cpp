@@ -143,14 +143,7 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     ui->EditKartalla->selectAll();
 }
 
-TFormMuunnos::~TFormMuunnos()
-{
-    // The tool windows are closed while each is whole: one that ends an edit as it hides (the
-    // route card's open cell editor hands its text to the card) would otherwise do so in the
-    // middle of its own destruction, after its members are gone.
-    for (TToolWindow *Tool : OpenTools())
-        Tool->hide();
-}
+TFormMuunnos::~TFormMuunnos() = default;
 
 void TFormMuunnos::PlaceOnScreen()
 {

@@ -289,7 +289,12 @@ TFormReitti::TFormReitti(const TFollowed &Followed, QWidget *Parent)
     TableOsuudet->setFocus();
 }
 
-TFormReitti::~TFormReitti() = default;
+TFormReitti::~TFormReitti()
+{
+    // A cell's open editor hands its text to the card as it goes: the table goes first, while
+    // the card and its model are whole.
+    delete TableOsuudet;
+}
 
 void TFormReitti::BuildControls()
 {
