@@ -8,6 +8,7 @@
 #include "numtext/DoubleSt.h"
 #include "units/UnitComboBox.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,4 +103,28 @@ void ChainTabOrder(std::initializer_list<QWidget *> Order)
 void ReportCoreError(const std::string &Error)
 {
     ReportError(FromStd(Error));
+}
+
+int AddFormRows(QGridLayout *Grid, int Row, std::initializer_list<TFormRow> Rows)
+{
+    for (const TFormRow &Each : Rows) {
+        Grid->addWidget(NewCaption(Each.Field->parentWidget(), Each.Caption, Each.Field), Row, 0);
+        Grid->addWidget(Each.Field, Row, 1);
+        if (Each.After)
+            Grid->addWidget(Each.After, Row, 2);
+        ++Row;
+    }
+    return Row;
+}
+
+void AddValuePair(QGridLayout *Grid, int Row, const TFormRow &Left, const TFormRow &Right)
+{
+    int Column = 0;
+    for (const TFormRow *Each : { &Left, &Right }) {
+        Grid->addWidget(NewCaption(Each->Field->parentWidget(), Each->Caption, Each->Field), Row,
+                        Column, 1, 2);
+        Grid->addWidget(Each->Field, Row + 1, Column);
+        Grid->addWidget(Each->After, Row + 1, Column + 1);
+        Column += 2;
+    }
 }

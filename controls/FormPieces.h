@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QKeyEvent;
+class QGridLayout;
 class QLabel;
 class QWidget;
 class TEditDouble;
@@ -73,3 +74,19 @@ void ActOnCore(TCore &Core, TAction Action, TShow Show)
     if (const std::optional<std::string> Error = Core.TakeError())
         ReportCoreError(*Error);
 }
+
+// One row of a form: a caption with an access letter ("&Reunus (mm):"), the field it names,
+// and what stands after the field (its unit, a second result), if anything.
+struct TFormRow
+{
+    QString Caption;
+    QWidget *Field;
+    QWidget *After = nullptr;
+};
+// The rows into Grid from row Row on, captions in column 0, fields in 1, what follows in 2;
+// returns the row after the last.
+int AddFormRows(QGridLayout *Grid, int Row, std::initializer_list<TFormRow> Rows);
+
+// Two values with their units side by side, as the main window holds the map and the nature
+// distance: the captions above, each field with its unit selector below; rows Row and Row + 1.
+void AddValuePair(QGridLayout *Grid, int Row, const TFormRow &Left, const TFormRow &Right);

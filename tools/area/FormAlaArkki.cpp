@@ -113,30 +113,18 @@ void TFormAlaArkki::BuildControls()
 
     auto *Areas = new QGridLayout;
     Areas->addWidget(LabelMittakaava, 0, 0, 1, 4);
-    Areas->addWidget(NewCaption(this, tr("&Kartalla:"), EditAlaKartalla), 1, 0, 1, 2);
-    Areas->addWidget(NewCaption(this, tr("&Luonnossa:"), EditAlaLuonnossa), 1, 2, 1, 2);
-    Areas->addWidget(EditAlaKartalla, 2, 0);
-    Areas->addWidget(CBAlaKartallaYks, 2, 1);
-    Areas->addWidget(EditAlaLuonnossa, 2, 2);
-    Areas->addWidget(CBAlaLuonnossaYks, 2, 3);
+    AddValuePair(Areas, 1, { tr("&Kartalla:"), EditAlaKartalla, CBAlaKartallaYks },
+                 { tr("&Luonnossa:"), EditAlaLuonnossa, CBAlaLuonnossaYks });
     Areas->addWidget(LabelSanoin, 3, 0, 1, 4);
 
     auto *Sheet = new QGridLayout;
-    Sheet->addWidget(NewCaption(this, tr("&Arkki:"), CBArkki), 0, 0);
-    Sheet->addWidget(CBArkki, 0, 1);
-    Sheet->addWidget(CheckVaaka, 0, 2);
-    Sheet->addWidget(NewCaption(this, tr("&Reunus (mm):"), EditReunus), 1, 0);
-    Sheet->addWidget(EditReunus, 1, 1);
-    Sheet->addWidget(NewCaption(this, tr("L&eveys:"), EditLeveys), 2, 0);
-    Sheet->addWidget(EditLeveys, 2, 1);
-    Sheet->addWidget(LabelLeveysYks, 2, 2);
-    Sheet->addWidget(NewCaption(this, tr("K&orkeus:"), EditKorkeus), 3, 0);
-    Sheet->addWidget(EditKorkeus, 3, 1);
-    Sheet->addWidget(LabelKorkeusYks, 3, 2);
-    Sheet->addWidget(NewCaption(this, tr("&Pinta-ala:"), EditArkkiAla), 4, 0);
-    Sheet->addWidget(EditArkkiAla, 4, 1);
-    Sheet->addWidget(LabelArkkiAlaYks, 4, 2);
-    Sheet->addWidget(LabelArkkiTila, 5, 0, 1, 3);
+    const int Below = AddFormRows(Sheet, 0,
+                                  { { tr("&Arkki:"), CBArkki, CheckVaaka },
+                                    { tr("&Reunus (mm):"), EditReunus },
+                                    { tr("L&eveys:"), EditLeveys, LabelLeveysYks },
+                                    { tr("K&orkeus:"), EditKorkeus, LabelKorkeusYks },
+                                    { tr("&Pinta-ala:"), EditArkkiAla, LabelArkkiAlaYks } });
+    Sheet->addWidget(LabelArkkiTila, Below, 0, 1, 3);
     Sheet->setColumnStretch(2, 1);
 
     auto *Column = new QVBoxLayout(this);

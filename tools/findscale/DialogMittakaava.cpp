@@ -57,12 +57,8 @@ TDialogMittakaava::TDialogMittakaava(TUnits *Units, double Kartalla, const QStri
     NameUnitSelector(CBLuonnossaYks, tr("Luonnossa, yksikkö"));
 
     auto *Grid = new QGridLayout(this);
-    Grid->addWidget(NewCaption(this, tr("&Kartalla:"), EditKartalla), 0, 0, 1, 2);
-    Grid->addWidget(NewCaption(this, tr("&Luonnossa"), EditLuonnossa), 0, 2, 1, 2);
-    Grid->addWidget(EditKartalla, 1, 0);
-    Grid->addWidget(CBKartallaYks, 1, 1);
-    Grid->addWidget(EditLuonnossa, 1, 2);
-    Grid->addWidget(CBLuonnossaYks, 1, 3);
+    AddValuePair(Grid, 0, { tr("&Kartalla:"), EditKartalla, CBKartallaYks },
+                 { tr("&Luonnossa"), EditLuonnossa, CBLuonnossaYks });
     Grid->addWidget(LabelMittakaava, 2, 0, 1, 4);
     Grid->addWidget(Buttons, 3, 0, 1, 4);
     ChainTabOrder({ EditKartalla, CBKartallaYks, EditLuonnossa, CBLuonnossaYks, LabelMittakaava,

@@ -167,13 +167,12 @@ void TFormMittakaavajana::BuildControls()
     CaptionRuutu = NewCaption(this, tr("Ruudun &jako:"), EditRuutu);
 
     auto *Fields = new QGridLayout;
-    Fields->addWidget(NewCaption(this, tr("&Ruutu:"), CBRuutu), 0, 0);
-    Fields->addWidget(CBRuutu, 0, 1);
-    Fields->addWidget(NewCaption(this, tr("&Arkki:"), CBArkki), 1, 0);
-    Fields->addWidget(CBArkki, 1, 1);
-    // The caption carries the unit: screen readers speak the caption, not the field's name.
-    Fields->addWidget(NewCaption(this, tr("Tarkistusviiva &mitattiin (mm):"), EditMitattu), 2, 0);
-    Fields->addWidget(EditMitattu, 2, 1);
+    // The measured line's caption carries the unit: screen readers speak the caption, not the
+    // field's name.
+    AddFormRows(Fields, 0,
+                { { tr("&Ruutu:"), CBRuutu },
+                  { tr("&Arkki:"), CBArkki },
+                  { tr("Tarkistusviiva &mitattiin (mm):"), EditMitattu } });
     Fields->addWidget(LabelKorjaus, 3, 0, 1, 2);
     Fields->addWidget(CaptionJana, 4, 0);
     Fields->addWidget(EditJana1, 4, 1);

@@ -79,20 +79,13 @@ void TFormKaltevuus::BuildControls()
 
     auto *Spacing = new QGridLayout;
     Spacing->addWidget(LabelMittakaava, 0, 0, 1, 3);
-    Spacing->addWidget(NewCaption(this, tr("Käyrien &etäisyys:"), EditEtaisyys), 1, 0);
-    Spacing->addWidget(EditEtaisyys, 1, 1);
-    Spacing->addWidget(LabelEtaisyysYks, 1, 2);
-    Spacing->addWidget(NewCaption(this, tr("Käyrä&väli:"), EditKayravali), 2, 0);
-    Spacing->addWidget(EditKayravali, 2, 1);
-    Spacing->addWidget(LabelKayravaliYks, 2, 2);
-    Spacing->addWidget(NewCaption(this, tr("Välien &määrä:"), EditMaara), 3, 0);
-    Spacing->addWidget(EditMaara, 3, 1);
-    Spacing->addWidget(NewCaption(this, tr("&Kaltevuus:"), EditAsteet), 4, 0);
-    Spacing->addWidget(EditAsteet, 4, 1);
-    Spacing->addWidget(EditProsentit, 4, 2);
-    Spacing->addWidget(NewCaption(this, tr("Matka &luonnossa:"), EditMatka), 5, 0);
-    Spacing->addWidget(EditMatka, 5, 1);
-    Spacing->addWidget(LabelKaltevuusTila, 6, 0, 1, 3);
+    const int Below = AddFormRows(Spacing, 1,
+                                  { { tr("Käyrien &etäisyys:"), EditEtaisyys, LabelEtaisyysYks },
+                                    { tr("Käyrä&väli:"), EditKayravali, LabelKayravaliYks },
+                                    { tr("Välien &määrä:"), EditMaara },
+                                    { tr("&Kaltevuus:"), EditAsteet, EditProsentit },
+                                    { tr("Matka &luonnossa:"), EditMatka } });
+    Spacing->addWidget(LabelKaltevuusTila, Below, 0, 1, 3);
     Spacing->setColumnStretch(2, 1);
 
     auto *Lookup = new QGroupBox(tr("Etsittävä käyrien etäisyys"), this);
