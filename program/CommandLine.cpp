@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -43,24 +43,39 @@ const char *const NoWindow = QT_TRANSLATE_NOOP(
         "CommandLine",
         "mittakaava: ikkunajärjestelmään ei saada yhteyttä (syy Qt:n ilmoituksissa yllä)");
 
-// The program's own options: the long name, the short one, and whether the next argument is
-// its value. Everything else on the command line is for Qt, which takes out what it knows
-// when the application object is made (RefuseRest refuses the rest).
+const char *const NeedsScaleBar = QT_TRANSLATE_NOOP(
+        "CommandLine", "mittakaava: valitsin \"%1\" kuuluu komentoon --scale-bar");
+
+// The program's own options: the long name, the short one, whether the next argument (or what
+// follows "=") is its value, and where the value goes. Everything else on the command line is
+// for Qt, which takes out what it knows when the application object is made (RefuseRest
+// refuses the rest).
+struct TGiven
+{
+    bool Help = false, Version = false;
+    std::optional<std::string> ScaleBar;
+    TScaleBarOptions Sheet;
+    // The first option of the scale bar's command given, for a refusal without it.
+    std::string_view FirstSheetOption;
+};
 struct TOption
 {
     std::string_view Long, Short;
     bool TakesValue;
+    // Where its value goes, null for --help and --version; the scale bar's command's own
+    // options besides --scale-bar itself.
+    std::optional<std::string> TGiven::*Scalar = nullptr;
+    std::optional<std::string> TScaleBarOptions::*OfSheet = nullptr;
 };
-constexpr TOption Options[] = {
+const TOption Options[] = {
     { "--help", "-h", false },
     { "--version", "-v", false },
-};
-
-// One of them as given: its long name and its value, empty for an option that takes none.
-struct TGivenOption
-{
-    std::string_view Name;
-    std::string Value;
+    { "--scale-bar", {}, true, &TGiven::ScaleBar },
+    { "--output", {}, true, nullptr, &TScaleBarOptions::Output },
+    { "--paper", {}, true, nullptr, &TScaleBarOptions::Paper },
+    { "--measured", {}, true, nullptr, &TScaleBarOptions::Measured },
+    { "--unit", {}, true, nullptr, &TScaleBarOptions::Unit },
+    { "--square", {}, true, nullptr, &TScaleBarOptions::Square },
 };
 
 const TOption *OwnOption(std::string_view Argument)
@@ -69,14 +84,6 @@ const TOption *OwnOption(std::string_view Argument)
         if (Argument == Option.Long || (!Option.Short.empty() && Argument == Option.Short))
             return &Option;
     return nullptr;
-}
-
-bool Given(const std::vector<TGivenOption> &Own, std::string_view Long)
-{
-    for (const TGivenOption &Option : Own)
-        if (Option.Name == Long)
-            return true;
-    return false;
 }
 
 // Qt's options that say where the window opens, with one dash or two: whether the user chose
@@ -104,33 +111,55 @@ void Print(std::FILE *Stream, const QString &Text)
     std::fputs(Text.toLocal8Bit().constData(), Stream);
 }
 
-int Refuse(const TTranslations &Texts, const char *Message, const char *Argument)
+// Says why the command line is refused, with the hint to --help; the scale bar's command, run
+// from scripts, says it in one line.
+int Refuse(const TTranslations &Texts, const char *Message, std::string_view Argument,
+           bool OneLine = false)
 {
-    Print(stderr,
-          Texts.Text(Context, Message).arg(QString::fromLocal8Bit(Argument)) + u'\n'
-                  + Texts.Text(Context, TryHelp) + u'\n');
+    QString Text = Texts.Text(Context, Message)
+                           .arg(QString::fromLocal8Bit(Argument.data(), qsizetype(Argument.size())))
+            + u'\n';
+    if (!OneLine)
+        Text += Texts.Text(Context, TryHelp) + u'\n';
+    Print(stderr, Text);
     return 2;
 }
 
-// Takes the program's own options, with their values, out of argc and argv into Own, leaving
-// everything else in its order; refuses an option of ours without its value.
-std::optional<int> TakeOwnOptions(int &argc, char **argv, std::vector<TGivenOption> &Own,
-                                  const TTranslations &Texts)
+// Takes the program's own options, with their values ("--unit mi" or "--unit=mi"), out of argc
+// and argv into Given, leaving everything else in its order; refuses an option of ours without
+// its value.
+std::optional<int> TakeOwnOptions(int &argc, char **argv, TGiven &Given, const TTranslations &Texts,
+                                  bool OneLine)
 {
     int Kept = 1;
     for (int I = 1; I < argc; ++I) {
-        const TOption *const Option = OwnOption(argv[I]);
-        if (!Option) {
+        std::string_view Name = argv[I];
+        std::optional<std::string_view> Value;
+        if (const std::size_t Equals = Name.find('=');
+            Name.starts_with("--") && Equals != std::string_view::npos) {
+            Value = Name.substr(Equals + 1);
+            Name = Name.substr(0, Equals);
+        }
+        const TOption *const Option = OwnOption(Name);
+        if (!Option || (Value && !Option->TakesValue)) {
             argv[Kept++] = argv[I];
             continue;
         }
-        if (!Option->TakesValue) {
-            Own.push_back({ Option->Long, {} });
-        } else if (I + 1 < argc) {
-            Own.push_back({ Option->Long, argv[I + 1] });
-            ++I;
-        } else {
-            return Refuse(Texts, MissingValue, argv[I]);
+        if (Option->TakesValue && !Value) {
+            if (I + 1 >= argc)
+                return Refuse(Texts, MissingValue, Name, OneLine);
+            Value = argv[++I];
+        }
+        if (Option->Long == "--help")
+            Given.Help = true;
+        else if (Option->Long == "--version")
+            Given.Version = true;
+        else if (Option->Scalar)
+            Given.*Option->Scalar = std::string(*Value);
+        else {
+            Given.Sheet.*Option->OfSheet = std::string(*Value);
+            if (Given.FirstSheetOption.empty())
+                Given.FirstSheetOption = Option->Long;
         }
     }
     argc = Kept;
@@ -140,19 +169,37 @@ std::optional<int> TakeOwnOptions(int &argc, char **argv, std::vector<TGivenOpti
 
 } // namespace
 
-std::optional<int> HandleCommandLine(int &argc, char **argv, const TTranslations &Texts)
+std::optional<int> HandleCommandLine(int &argc, char **argv, TTranslations &Texts)
 {
-    std::vector<TGivenOption> Own;
-    if (const std::optional<int> Status = TakeOwnOptions(argc, argv, Own, Texts))
+    bool SheetAsked = false;
+    for (int I = 1; I < argc; ++I) {
+        const std::string_view Argument = argv[I];
+        SheetAsked =
+                SheetAsked || Argument == "--scale-bar" || Argument.starts_with("--scale-bar=");
+    }
+    TGiven Given;
+    if (const std::optional<int> Status = TakeOwnOptions(argc, argv, Given, Texts, SheetAsked))
         return Status;
-    if (Given(Own, "--help")) {
+    if (Given.Help) {
         Print(stdout, Texts.Text(Context, Usage) + ScaleBarUsage(Texts));
         return 0;
     }
-    if (Given(Own, "--version")) {
+    if (Given.Version) {
         std::printf("mittakaava %s\n", MITTAKAAVA_VERSION);
         return 0;
     }
+    // A scale bar saved to a file: no window, no display, and nothing of Qt's taken.
+    if (Given.ScaleBar) {
+        if (argc > 1) {
+            const std::string_view First = argv[1];
+            return Refuse(Texts, First.starts_with('-') ? UnknownOption : UnexpectedArgument, First,
+                          true);
+        }
+        Given.Sheet.Scale = *Given.ScaleBar;
+        return RunScaleBarCommand(Given.Sheet, Texts);
+    }
+    if (!Given.FirstSheetOption.empty())
+        return Refuse(Texts, NeedsScaleBar, Given.FirstSheetOption);
 
     // Qt would abort here, advising to reinstall the program.
     const bool PlatformChosen =

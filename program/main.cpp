@@ -4,7 +4,6 @@
 #include "numtext/DoubleSt.h"
 #include "program/CommandLine.h"
 #include "program/LazyIconStyle.h"
-#include "tools/scalebar/ScaleBarCommand.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -54,11 +53,8 @@ void OnceEach(QtMsgType Type, const QMessageLogContext &Context, const QString &
 
 int main(int argc, char *argv[])
 {
-    // The language is chosen first: the command line speaks it too.
+    // The language is chosen first: the command line speaks it too (and --scale-bar runs there).
     TTranslations Translations(UserLanguage());
-    // A scale bar saved to a file: no window, no display.
-    if (const std::optional<int> Status = RunScaleBarCommand(argc, argv, Translations))
-        return *Status;
     if (const std::optional<int> Status = HandleCommandLine(argc, argv, Translations))
         return *Status;
 

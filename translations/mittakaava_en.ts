@@ -47,6 +47,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>mittakaava: ikkunajärjestelmään ei saada yhteyttä (syy Qt:n ilmoituksissa yllä)</source>
         <translation>mittakaava: cannot connect to the window system (Qt&apos;s messages above tell why)</translation>
     </message>
+    <message>
+        <source>mittakaava: valitsin &quot;%1&quot; kuuluu komentoon --scale-bar</source>
+        <translation>mittakaava: the option &quot;%1&quot; belongs to the command --scale-bar</translation>
+    </message>
 </context>
 <context>
     <name>FormMuunnos</name>
@@ -173,14 +177,6 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
 <context>
     <name>ScaleBarCommand</name>
     <message>
-        <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
-        <translation>mittakaava: unknown option &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>mittakaava: valitsimelta &quot;%1&quot; puuttuu arvo</source>
-        <translation>mittakaava: option &quot;%1&quot; needs a value</translation>
-    </message>
-    <message>
         <source>mittakaava: tiedosto puuttuu (--output)</source>
         <translation>mittakaava: no file given (--output)</translation>
     </message>
@@ -197,46 +193,70 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <translation>mittakaava: the file &quot;%1&quot; must end in .pdf or .svg</translation>
     </message>
     <message>
-        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole positiivinen luku millimetreinä</source>
-        <translation>mittakaava: the measured length &quot;%1&quot; is not a positive number of millimetres</translation>
-    </message>
-    <message>
         <source>mittakaava: mittakaavan %1 jana on lukualueen ulkopuolella</source>
         <translation>mittakaava: the scale bar at the scale %1 is beyond the range of numbers</translation>
-    </message>
-    <message>
-        <source>mittakaava: arkki ei mahdu paperille %1 (mitattu pituus %2 mm suurentaa sitä liikaa)</source>
-        <translation>mittakaava: the sheet does not fit on %1 paper (the measured length %2 mm enlarges it too much)</translation>
     </message>
     <message>
         <source>mittakaava: %1</source>
         <translation>mittakaava: %1</translation>
     </message>
     <message>
+        <source>mittakaava: tuntematon yksikkö &quot;%1&quot;</source>
+        <translation>mittakaava: unknown unit &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>
 Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:
   mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]
-             [--measured MM] [--unit YKSIKKÖ]
+             [--measured MM] [--unit YKSIKKÖ] [--square 100m|1km|10km|auto]
   MITTAKAAVA luetaan kuten ikkunan mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;), TIEDOSTO
   päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus
-  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan; --unit on
-  luonnon yksikkö, jonka järjestelmän janat näytetään (km, ellei annettu; mi
-  tai ft antaa mailit ja jalat, nmi meripeninkulmat).
+  (100 mm, ellei annettu; 50–200 mm), jonka mukaan seuraava arkki korjataan;
+  --unit on luonnon yksikkö, jonka järjestelmän janat näytetään (mi tai ft antaa
+  mailit ja jalat, nmi meripeninkulmat; ellei annettu, mittakaavan sanojen tai
+  maa-asetusten järjestelmä, muuten km); --square on koordinaattiruudun koko
+  (auto: mittakaavan mukaan).
 </source>
         <translation>
 A scale bar and a romer saved to a file, without a window:
   mittakaava --scale-bar SCALE --output FILE [--paper A4|Letter]
-             [--measured MM] [--unit UNIT]
+             [--measured MM] [--unit UNIT] [--square 100m|1km|10km|auto]
   SCALE is read as the window&apos;s scale field reads it (&quot;1:25,000&quot;, &quot;25k&quot;), FILE
   ends in .pdf or .svg; --measured is the length the sheet&apos;s check line
-  measured (100 mm unless given), by which the next sheet is corrected; --unit
-  is the nature unit whose system the bars follow (km unless given; mi or ft
-  give miles and feet, nmi nautical miles).
+  measured (100 mm unless given; 50 to 200 mm), by which the next sheet is
+  corrected; --unit is the nature unit whose system the bars follow (mi or ft
+  give miles and feet, nmi nautical miles; unless given, the system the scale
+  is written in or that of the regional settings, else km); --square is the
+  grid square&apos;s size (auto: by the scale).
 </translation>
     </message>
     <message>
-        <source>mittakaava: tuntematon yksikkö &quot;%1&quot;</source>
-        <translation>mittakaava: unknown unit &quot;%1&quot;</translation>
+        <source>mittakaava: tuntematon ruutu &quot;%1&quot; (100m, 1km, 10km tai auto)</source>
+        <translation>mittakaava: unknown square &quot;%1&quot; (100m, 1km, 10km or auto)</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole luku millimetreinä</source>
+        <translation>mittakaava: the measured length &quot;%1&quot; is not a number of millimetres</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitatussa pituudessa &quot;%1&quot; on väärä desimaalierotin (käytössä &quot;%2&quot;)</source>
+        <translation>mittakaava: the measured length &quot;%1&quot; has the wrong decimal separator (yours is &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole positiivinen</source>
+        <translation>mittakaava: the measured length &quot;%1&quot; is not positive</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; on alle 50 mm, eikä 100 mm:n viiva tulostu niin lyhyenä</source>
+        <translation>mittakaava: the measured length &quot;%1&quot; is below 50 mm, and no printer prints the 100 mm line that short</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; on yli 200 mm, eikä 100 mm:n viiva tulostu niin pitkänä</source>
+        <translation>mittakaava: the measured length &quot;%1&quot; is above 200 mm, and no printer prints the 100 mm line that long</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; on lukualueen ulkopuolella</source>
+        <translation>mittakaava: the measured length &quot;%1&quot; is beyond the range of numbers</translation>
     </message>
 </context>
 <context>
@@ -1072,10 +1092,6 @@ A scale bar and a romer saved to a file, without a window:
         <translation>&amp;Paper:</translation>
     </message>
     <message>
-        <source>Tarkistusviiva &amp;mitattiin:</source>
-        <translation>Check line &amp;measured:</translation>
-    </message>
-    <message>
         <source>Ja&amp;na:</source>
         <translation>Scale &amp;bar:</translation>
     </message>
@@ -1108,24 +1124,44 @@ A scale bar and a romer saved to a file, without a window:
         <translation>The next sheet is drawn 100/%1 times as large, so that the print comes out at true size.</translation>
     </message>
     <message>
-        <source>Mittakaavan pitää olla positiivinen</source>
-        <translation>The scale must be positive</translation>
-    </message>
-    <message>
-        <source>Jana on lukualueen ulkopuolella</source>
-        <translation>The scale bar is beyond the range of numbers</translation>
-    </message>
-    <message>
-        <source>Arkki ei mahdu paperille: valitse pienempi ruutu tai suurempi paperi</source>
-        <translation>The sheet does not fit on the paper: choose a smaller square or a larger paper</translation>
-    </message>
-    <message>
         <source>Tallenna mittakaavajana</source>
         <translation>Save scale bar</translation>
     </message>
     <message>
         <source>PDF (*.pdf);;SVG (*.svg)</source>
         <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Korjaus</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva &amp;mitattiin (mm):</source>
+        <translation>Check line &amp;measured (mm):</translation>
+    </message>
+    <message>
+        <source>Mitattu pituus ei ole luku; käytössä %1 mm</source>
+        <translation>The measured length is not a number; %1 mm in use</translation>
+    </message>
+    <message>
+        <source>Mitatun pituuden desimaalierotin on &quot;%1&quot;; käytössä %2 mm</source>
+        <translation>The measured length&apos;s decimal separator is &quot;%1&quot;; %2 mm in use</translation>
+    </message>
+    <message>
+        <source>Mitattu pituus on alle %1 mm, eikä 100 mm:n viiva tulostu niin lyhyenä; käytössä %2 mm</source>
+        <translation>The measured length is below %1 mm, and no printer prints the 100 mm line that short; %2 mm in use</translation>
+    </message>
+    <message>
+        <source>Mitattu pituus on yli %1 mm, eikä 100 mm:n viiva tulostu niin pitkänä; käytössä %2 mm</source>
+        <translation>The measured length is above %1 mm, and no printer prints the 100 mm line that long; %2 mm in use</translation>
+    </message>
+    <message>
+        <source>Mitattu pituus on lukualueen ulkopuolella; käytössä %1 mm</source>
+        <translation>The measured length is beyond the range of numbers; %1 mm in use</translation>
+    </message>
+    <message>
+        <source>Ei tallennettavaa: %1</source>
+        <translation>Nothing to save: %1</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1390,7 @@ Map scale converter: a distance on the map and on the ground at a given scale.</
     </message>
     <message>
         <source>Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 suurempana.</source>
-        <translation>The line measured %1 mm: everything is drawn 100/%1 times as large.</translation>
+        <translation>The line measured %1 mm: everything is drawn larger, 100/%1 of its size.</translation>
     </message>
     <message>
         <source>Koordinaattiruutu</source>
@@ -1363,6 +1399,34 @@ Map scale converter: a distance on the map and on the ground at a given scale.</
     <message>
         <source>tiedoston päätteen pitää olla .pdf tai .svg</source>
         <translation>the file must end in .pdf or .svg</translation>
+    </message>
+    <message>
+        <source>Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 pienempänä.</source>
+        <translation>The line measured %1 mm: everything is drawn smaller, 100/%1 of its size.</translation>
+    </message>
+    <message>
+        <source>Koordinaattiruutu %1 ei mahdu paperille %2</source>
+        <translation>The grid square of %1 does not fit on %2 paper</translation>
+    </message>
+    <message>
+        <source>Arkki ei mahdu paperille %1 piirrettynä 100/%2-kertaisena</source>
+        <translation>The sheet does not fit on %1 paper drawn 100/%2 times as large</translation>
+    </message>
+    <message>
+        <source>valitse pienempi ruutu</source>
+        <translation>choose a smaller square</translation>
+    </message>
+    <message>
+        <source>valitse paperiksi %1</source>
+        <translation>choose the paper %1</translation>
+    </message>
+    <message>
+        <source>arkin voi tehdä mittakaavassa %1 tai pienemmässä</source>
+        <translation>a sheet can be made at the scale %1 or smaller</translation>
+    </message>
+    <message>
+        <source>mittaa tarkistusviiva uudelleen</source>
+        <translation>measure the check line again</translation>
     </message>
 </context>
 <context>

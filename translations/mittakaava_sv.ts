@@ -47,6 +47,10 @@ Flaggor:
         <source>mittakaava: ikkunajärjestelmään ei saada yhteyttä (syy Qt:n ilmoituksissa yllä)</source>
         <translation>mittakaava: ingen anslutning till fönstersystemet (Qt:s meddelanden ovan anger orsaken)</translation>
     </message>
+    <message>
+        <source>mittakaava: valitsin &quot;%1&quot; kuuluu komentoon --scale-bar</source>
+        <translation>mittakaava: flaggan &quot;%1&quot; hör till kommandot --scale-bar</translation>
+    </message>
 </context>
 <context>
     <name>FormMuunnos</name>
@@ -173,14 +177,6 @@ Flaggor:
 <context>
     <name>ScaleBarCommand</name>
     <message>
-        <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
-        <translation>mittakaava: okänd flagga &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>mittakaava: valitsimelta &quot;%1&quot; puuttuu arvo</source>
-        <translation>mittakaava: flaggan &quot;%1&quot; saknar värde</translation>
-    </message>
-    <message>
         <source>mittakaava: tiedosto puuttuu (--output)</source>
         <translation>mittakaava: filen saknas (--output)</translation>
     </message>
@@ -197,46 +193,70 @@ Flaggor:
         <translation>mittakaava: filen &quot;%1&quot; ska sluta på .pdf eller .svg</translation>
     </message>
     <message>
-        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole positiivinen luku millimetreinä</source>
-        <translation>mittakaava: den uppmätta längden &quot;%1&quot; är inte ett positivt tal i millimeter</translation>
-    </message>
-    <message>
         <source>mittakaava: mittakaavan %1 jana on lukualueen ulkopuolella</source>
         <translation>mittakaava: skalstocken för skalan %1 ligger utanför talområdet</translation>
-    </message>
-    <message>
-        <source>mittakaava: arkki ei mahdu paperille %1 (mitattu pituus %2 mm suurentaa sitä liikaa)</source>
-        <translation>mittakaava: arket ryms inte på papperet %1 (den uppmätta längden %2 mm förstorar det för mycket)</translation>
     </message>
     <message>
         <source>mittakaava: %1</source>
         <translation>mittakaava: %1</translation>
     </message>
     <message>
+        <source>mittakaava: tuntematon yksikkö &quot;%1&quot;</source>
+        <translation>mittakaava: okänd enhet &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>
 Mittakaavajana ja koordinaattiruutu tiedostoon, ilman ikkunaa:
   mittakaava --scale-bar MITTAKAAVA --output TIEDOSTO [--paper A4|Letter]
-             [--measured MM] [--unit YKSIKKÖ]
+             [--measured MM] [--unit YKSIKKÖ] [--square 100m|1km|10km|auto]
   MITTAKAAVA luetaan kuten ikkunan mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;), TIEDOSTO
   päättyy .pdf tai .svg; --measured on arkin tarkistusviivan mitattu pituus
-  (100 mm, ellei annettu), jonka mukaan seuraava arkki korjataan; --unit on
-  luonnon yksikkö, jonka järjestelmän janat näytetään (km, ellei annettu; mi
-  tai ft antaa mailit ja jalat, nmi meripeninkulmat).
+  (100 mm, ellei annettu; 50–200 mm), jonka mukaan seuraava arkki korjataan;
+  --unit on luonnon yksikkö, jonka järjestelmän janat näytetään (mi tai ft antaa
+  mailit ja jalat, nmi meripeninkulmat; ellei annettu, mittakaavan sanojen tai
+  maa-asetusten järjestelmä, muuten km); --square on koordinaattiruudun koko
+  (auto: mittakaavan mukaan).
 </source>
         <translation>
 Skalstock och koordinatruta till en fil, utan fönster:
   mittakaava --scale-bar SKALA --output FIL [--paper A4|Letter]
-             [--measured MM] [--unit ENHET]
+             [--measured MM] [--unit ENHET] [--square 100m|1km|10km|auto]
   SKALA läses som fönstrets skala (&quot;1:25 000&quot;, &quot;25k&quot;), FIL slutar på .pdf
   eller .svg; --measured är kontrollinjens uppmätta längd på arket (100 mm
-  om inget anges), efter vilken nästa ark korrigeras; --unit är enheten i
-  naturen, vars system skalstockarna visar (km om inget anges; mi eller ft
-  ger engelska mil och fot, nmi sjömil).
+  om inget anges; 50–200 mm), efter vilken nästa ark korrigeras; --unit är
+  enheten i naturen, vars system skalstockarna visar (mi eller ft ger engelska
+  mil och fot, nmi sjömil; om inget anges, systemet som skalan skrivs i eller
+  de regionala inställningarnas, annars km); --square är koordinatrutans
+  storlek (auto: efter skalan).
 </translation>
     </message>
     <message>
-        <source>mittakaava: tuntematon yksikkö &quot;%1&quot;</source>
-        <translation>mittakaava: okänd enhet &quot;%1&quot;</translation>
+        <source>mittakaava: tuntematon ruutu &quot;%1&quot; (100m, 1km, 10km tai auto)</source>
+        <translation>mittakaava: okänd ruta &quot;%1&quot; (100m, 1km, 10km eller auto)</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole luku millimetreinä</source>
+        <translation>mittakaava: den uppmätta längden &quot;%1&quot; är inte ett tal i millimeter</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitatussa pituudessa &quot;%1&quot; on väärä desimaalierotin (käytössä &quot;%2&quot;)</source>
+        <translation>mittakaava: den uppmätta längden &quot;%1&quot; har fel decimaltecken (ditt är &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole positiivinen</source>
+        <translation>mittakaava: den uppmätta längden &quot;%1&quot; är inte positiv</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; on alle 50 mm, eikä 100 mm:n viiva tulostu niin lyhyenä</source>
+        <translation>mittakaava: den uppmätta längden &quot;%1&quot; är under 50 mm, och ingen skrivare skriver ut linjen på 100 mm så kort</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; on yli 200 mm, eikä 100 mm:n viiva tulostu niin pitkänä</source>
+        <translation>mittakaava: den uppmätta längden &quot;%1&quot; är över 200 mm, och ingen skrivare skriver ut linjen på 100 mm så lång</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; on lukualueen ulkopuolella</source>
+        <translation>mittakaava: den uppmätta längden &quot;%1&quot; ligger utanför talområdet</translation>
     </message>
 </context>
 <context>
@@ -1072,10 +1092,6 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <translation>&amp;Papper:</translation>
     </message>
     <message>
-        <source>Tarkistusviiva &amp;mitattiin:</source>
-        <translation>Kontrollinjen &amp;mättes:</translation>
-    </message>
-    <message>
         <source>Ja&amp;na:</source>
         <translation>S&amp;kalstock:</translation>
     </message>
@@ -1105,19 +1121,7 @@ Skalstock och koordinatruta till en fil, utan fönster:
     </message>
     <message>
         <source>Seuraava arkki piirretään 100/%1-kertaisena, jotta tuloste on oikean kokoinen.</source>
-        <translation>Nästa ark ritas 100/%1 gånger större, så att utskriften får rätt storlek.</translation>
-    </message>
-    <message>
-        <source>Mittakaavan pitää olla positiivinen</source>
-        <translation>Skalan ska vara positiv</translation>
-    </message>
-    <message>
-        <source>Jana on lukualueen ulkopuolella</source>
-        <translation>Skalstocken ligger utanför talområdet</translation>
-    </message>
-    <message>
-        <source>Arkki ei mahdu paperille: valitse pienempi ruutu tai suurempi paperi</source>
-        <translation>Arket ryms inte på papperet: välj en mindre ruta eller ett större papper</translation>
+        <translation>Nästa ark ritas i 100/%1 av storleken, så att utskriften får rätt storlek.</translation>
     </message>
     <message>
         <source>Tallenna mittakaavajana</source>
@@ -1126,6 +1130,38 @@ Skalstock och koordinatruta till en fil, utan fönster:
     <message>
         <source>PDF (*.pdf);;SVG (*.svg)</source>
         <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Korjaus</source>
+        <translation>Korrigering</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva &amp;mitattiin (mm):</source>
+        <translation>Kontrollinjen &amp;mättes (mm):</translation>
+    </message>
+    <message>
+        <source>Mitattu pituus ei ole luku; käytössä %1 mm</source>
+        <translation>Den uppmätta längden är inte ett tal; %1 mm används</translation>
+    </message>
+    <message>
+        <source>Mitatun pituuden desimaalierotin on &quot;%1&quot;; käytössä %2 mm</source>
+        <translation>Den uppmätta längdens decimaltecken är &quot;%1&quot;; %2 mm används</translation>
+    </message>
+    <message>
+        <source>Mitattu pituus on alle %1 mm, eikä 100 mm:n viiva tulostu niin lyhyenä; käytössä %2 mm</source>
+        <translation>Den uppmätta längden är under %1 mm, och ingen skrivare skriver ut linjen på 100 mm så kort; %2 mm används</translation>
+    </message>
+    <message>
+        <source>Mitattu pituus on yli %1 mm, eikä 100 mm:n viiva tulostu niin pitkänä; käytössä %2 mm</source>
+        <translation>Den uppmätta längden är över %1 mm, och ingen skrivare skriver ut linjen på 100 mm så lång; %2 mm används</translation>
+    </message>
+    <message>
+        <source>Mitattu pituus on lukualueen ulkopuolella; käytössä %1 mm</source>
+        <translation>Den uppmätta längden ligger utanför talområdet; %1 mm används</translation>
+    </message>
+    <message>
+        <source>Ei tallennettavaa: %1</source>
+        <translation>Inget att spara: %1</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1390,7 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     </message>
     <message>
         <source>Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 suurempana.</source>
-        <translation>Linjen mättes till %1 mm: allt är ritat 100/%1 gånger större.</translation>
+        <translation>Linjen mättes till %1 mm: allt är ritat större, i 100/%1 av storleken.</translation>
     </message>
     <message>
         <source>Koordinaattiruutu</source>
@@ -1363,6 +1399,34 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     <message>
         <source>tiedoston päätteen pitää olla .pdf tai .svg</source>
         <translation>filen ska sluta på .pdf eller .svg</translation>
+    </message>
+    <message>
+        <source>Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 pienempänä.</source>
+        <translation>Linjen mättes till %1 mm: allt är ritat mindre, i 100/%1 av storleken.</translation>
+    </message>
+    <message>
+        <source>Koordinaattiruutu %1 ei mahdu paperille %2</source>
+        <translation>Koordinatrutan %1 ryms inte på papperet %2</translation>
+    </message>
+    <message>
+        <source>Arkki ei mahdu paperille %1 piirrettynä 100/%2-kertaisena</source>
+        <translation>Arket ryms inte på papperet %1 ritat i 100/%2 av storleken</translation>
+    </message>
+    <message>
+        <source>valitse pienempi ruutu</source>
+        <translation>välj en mindre ruta</translation>
+    </message>
+    <message>
+        <source>valitse paperiksi %1</source>
+        <translation>välj papperet %1</translation>
+    </message>
+    <message>
+        <source>arkin voi tehdä mittakaavassa %1 tai pienemmässä</source>
+        <translation>ett ark kan göras i skalan %1 eller mindre</translation>
+    </message>
+    <message>
+        <source>mittaa tarkistusviiva uudelleen</source>
+        <translation>mät kontrollinjen igen</translation>
     </message>
 </context>
 <context>

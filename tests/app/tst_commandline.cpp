@@ -1,4 +1,5 @@
 // The program's command line, run as a user runs it: without a display, in three languages.
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -95,6 +96,30 @@ private slots:
                 << QStringList{ "-platform", "offscreen", "-display", ":0" } << "C" << 2 << ""
                 << "mittakaava: tuntematon valitsin \"-display\"\n"
                    "Katso lisätietoja komennolla \"mittakaava --help\".\n";
+        // The scale bar's options go with --scale-bar only, and say so without a display too.
+        QTest::newRow("a scale bar's option alone")
+                << QStringList{ "--output", "a.pdf" } << "C" << 2 << ""
+                << "mittakaava: valitsin \"--output\" kuuluu komentoon --scale-bar\n"
+                   "Katso lisätietoja komennolla \"mittakaava --help\".\n";
+        QTest::newRow("a scale bar's option alone, English")
+                << QStringList{ "-platform", "offscreen", "--square=1km" } << "en_US.UTF-8" << 2
+                << ""
+                << "mittakaava: the option \"--square\" belongs to the command --scale-bar\n"
+                   "Try \"mittakaava --help\" for more information.\n";
+        // With --scale-bar nothing else is taken, Qt's options included: one line.
+        QTest::newRow("--scale-bar with Qt's option")
+                << QStringList{ "--scale-bar",        "25k",    "--output",
+                                "/nonexistent/a.pdf", "-style", "Fusion" }
+                << "C" << 2 << ""
+                << "mittakaava: tuntematon valitsin \"-style\"\n";
+        QTest::newRow("--scale-bar with an argument")
+                << QStringList{ "--scale-bar=25k", "--output=/nonexistent/a.pdf", "kartta" } << "C"
+                << 2 << ""
+                << "mittakaava: ylimääräinen argumentti \"kartta\"\n";
+        QTest::newRow("--scale-bar, --help first")
+                << QStringList{ "--scale-bar", "25k", "--help" } << "C" << 0
+                << "Käyttö: mittakaava [valitsimet]\n"
+                << "";
         QTest::newRow("no display")
                 << QStringList{} << "C" << 1 << ""
                 << "mittakaava: näyttöä ei ole (DISPLAY ja WAYLAND_DISPLAY puuttuvat)";
@@ -137,6 +162,23 @@ private slots:
             QVERIFY2(Lines.last().startsWith(QStringLiteral("mittakaava: ")),
                      qPrintable(Result.Err));
             QVERIFY(!Result.Err.contains(QStringLiteral("einstall")));
+        }
+    }
+
+    // --help and the manual page name every option of the program, in each language.
+    void helpAndManualNameEveryOption()
+    {
+        QFile Page(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../data/mittakaava.1"));
+        QVERIFY(Page.open(QIODevice::ReadOnly));
+        const QString Manual = QString::fromUtf8(Page.readAll()).remove(u'\\');
+        for (const char *Lang : { "C", "sv_FI.UTF-8", "en_US.UTF-8" }) {
+            const TRun Help = Run({ "--help" }, WithoutDisplay(QString::fromLatin1(Lang)));
+            QCOMPARE(Help.Status, 0);
+            for (const char *Option : { "--help", "--version", "--scale-bar", "--output", "--paper",
+                                        "--measured", "--unit", "--square" }) {
+                QVERIFY2(Help.Out.contains(QLatin1String(Option)), Option);
+                QVERIFY2(Manual.contains(QLatin1String(Option)), Option);
+            }
         }
     }
 

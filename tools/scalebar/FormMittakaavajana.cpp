@@ -2,24 +2,28 @@
 
 #include "appobject/Application.h"
 #include "controls/EditDouble.h"
+#include "controls/FileDialogs.h"
 #include "controls/FormPieces.h"
 #include "controls/TextLine.h"
+#include "controls/ToolProblemText.h"
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
 #include "tools/scalebar/ScaleBarFile.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
-// The sheet fitted to the widget: a picture of the page, never at true size.
+// The sheet fitted to the widget: a picture of the page, never at true size. It shrinks with
+// the window; the fields beside it set the window's height.
 class TSheetPreview : public QWidget
 {
 public:
@@ -33,7 +37,12 @@ public:
 
     QSize sizeHint() const override
     {
-        const int Height = fontMetrics().height() * 18;
+        const int Height = fontMetrics().height() * 14;
+        return { Height * 210 / 297, Height };
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int Height = fontMetrics().height() * 6;
         return { Height * 210 / 297, Height };
     }
 
@@ -62,38 +71,64 @@ private:
 
 namespace {
 
+// A line of words that is read, copied and reached with Tab: it wraps, so that it shows whole
+// at any font and scale factor.
+QLabel *NewReadableLine(QWidget *Parent, const char *Name)
+{
+    QLabel *Label = NewTextLabel(Parent, Name);
+    Label->setWordWrap(true);
+    Label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Label->setFocusPolicy(Qt::StrongFocus);
+    return Label;
+}
+
+// Sets Text and makes Line at least wide enough to show it whole.
+void ShowWhole(QLineEdit *Line, const QString &Text)
+{
+    if (Line->text() != Text) {
+        Line->setText(Text);
+        Line->setCursorPosition(0);
+    }
+    const QMargins Margins = Line->textMargins();
+    // The line edit's own inner margin (2 px a side), its frame and the cursor's room.
+    const int Frame = 2 * Line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Line);
+    const int Needed = Line->fontMetrics().horizontalAdvance(Text) + Margins.left()
+            + Margins.right() + Frame + 4 + 2 * Line->fontMetrics().averageCharWidth();
+    if (Line->minimumWidth() < Needed)
+        Line->setMinimumWidth(Needed);
+}
+
 } // namespace
 
 TFormMittakaavajana::TFormMittakaavajana(const TFollowed &Followed, QWidget *Main)
-    : TToolWindow(Main)
+    : TToolWindow(Main), Core(DecimalSeparator(), NumberLanguage(InstalledLanguage()))
 {
     setWindowTitle(tr("Mittakaavajana"));
+    setObjectName(QStringLiteral("FormMittakaavajana"));
     BuildControls();
-    EditMitattu->SetValue(CheckLineMm);
-    CBArkki->addItem(QStringLiteral("A4"));
-    CBArkki->addItem(QStringLiteral("Letter"));
+    for (const TPaperSize *Paper : SheetPapers())
+        CBArkki->addItem(QString::fromLatin1(Paper->Name.data(), qsizetype(Paper->Name.size())));
     CBRuutu->addItems({ tr("mittakaavan mukaan"), QStringLiteral("100 m"), QStringLiteral("1 km"),
                         QStringLiteral("10 km") });
+    // The core judges the measured length, a number beyond the range of doubles included.
+    EditMitattu->SetOverflowRaises(false);
 
     connect(CBRuutu, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        FSheet.SetSquare(TRomerSquare(std::max(Index, 0)));
+        Core.SetSquare(TRomerSquare(std::max(Index, 0)));
         Show();
     });
     connect(CBArkki, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        FSheet.SetPaper(Index == 1 ? TSheetPaper::Letter : TSheetPaper::A4);
+        Core.SetPaper(std::size_t(std::max(Index, 0)));
         Show();
     });
     EditMitattu->SetOnChange([this](QObject *) {
-        FSheet.SetMeasured(EditMitattu->Value());
+        Core.EditMeasured(EditMitattu->text().toStdString());
         Show();
     });
     connect(ButtonTallenna, &QPushButton::clicked, this,
             [this] { Guarded([this] { TallennaClick(); }); });
     auto *Save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    connect(Save, &QShortcut::activated, this, [this] {
-        if (ButtonTallenna->isEnabled())
-            Guarded([this] { TallennaClick(); });
-    });
+    connect(Save, &QShortcut::activated, this, [this] { Guarded([this] { TallennaClick(); }); });
 
     Follow(Followed);
     CBRuutu->setFocus();
@@ -101,9 +136,8 @@ TFormMittakaavajana::TFormMittakaavajana(const TFollowed &Followed, QWidget *Mai
 
 void TFormMittakaavajana::BuildControls()
 {
-    LabelEsikatselu = new QLabel(this);
-    LabelEsikatselu->setObjectName(QStringLiteral("LabelEsikatselu"));
-    LabelEsikatselu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelEsikatselu = NewTextLabel(this, "LabelEsikatselu");
+    LabelEsikatselu->setWordWrap(true);
     Preview = new TSheetPreview(this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setAccessibleName(tr("Esikatselu"));
@@ -115,184 +149,227 @@ void TFormMittakaavajana::BuildControls()
         Combo->setAccessibleName(Spoken);
         return Combo;
     };
-    const auto NewResult = [this](const char *Name, const QString &Spoken) {
-        // The picture in words.
-        auto *Result = NewResultLine(this, Name, Spoken);
-        // Wide enough for the words of a bar in feet and of the square.
-        Result->setMinimumWidth(Result->fontMetrics().averageCharWidth() * 58);
-        return Result;
-    };
-    const auto NewLabel = [this](const QString &Text, QWidget *Buddy) {
-        auto *Label = new QLabel(Text, this);
-        Label->setBuddy(Buddy);
-        return Label;
-    };
 
     CBRuutu = NewCombo("CBRuutu", tr("Koordinaattiruutu"));
     CBArkki = NewCombo("CBArkki", tr("Arkki"));
-    EditMitattu = new TEditDouble(this);
-    EditMitattu->setObjectName(QStringLiteral("EditMitattu"));
-    EditMitattu->setAccessibleName(tr("Tarkistusviiva mitattiin, millimetreinä"));
-    LabelKorjaus = new QLabel(this);
-    LabelKorjaus->setObjectName(QStringLiteral("LabelKorjaus"));
-    LabelKorjaus->setWordWrap(true);
-    EditJana1 = NewResult("EditJana1", tr("Mittakaavajana"));
-    EditJana2 = NewResult("EditJana2", tr("Toinen mittakaavajana"));
-    EditRuutu = NewResult("EditRuutu", tr("Koordinaattiruudun jako"));
-    LabelTila = new QLabel(this);
-    LabelTila->setObjectName(QStringLiteral("LabelTila"));
-    LabelTila->setWordWrap(true);
-    LabelTila->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    EditMitattu =
+            NewNumberField(this, "EditMitattu", tr("Tarkistusviiva mitattiin, millimetreinä"));
+    LabelKorjaus = NewReadableLine(this, "LabelKorjaus");
+    LabelKorjaus->setAccessibleDescription(tr("Korjaus"));
+    EditJana1 = NewResultLine(this, "EditJana1", tr("Mittakaavajana"));
+    EditJana2 = NewResultLine(this, "EditJana2", tr("Toinen mittakaavajana"));
+    EditRuutu = NewResultLine(this, "EditRuutu", tr("Koordinaattiruudun jako"));
+    LabelTila = NewReadableLine(this, "LabelTila");
     ButtonTallenna = new QPushButton(tr("&Tallenna..."), this);
     ButtonTallenna->setObjectName(QStringLiteral("ButtonTallenna"));
     ButtonTallenna->setAutoDefault(false);
+    CaptionJana = NewCaption(this, tr("Ja&na:"), EditJana1);
+    CaptionRuutu = NewCaption(this, tr("Ruudun &jako:"), EditRuutu);
 
     auto *Fields = new QGridLayout;
-    Fields->addWidget(NewLabel(tr("&Ruutu:"), CBRuutu), 0, 0);
+    Fields->addWidget(NewCaption(this, tr("&Ruutu:"), CBRuutu), 0, 0);
     Fields->addWidget(CBRuutu, 0, 1);
-    Fields->addWidget(NewLabel(tr("&Arkki:"), CBArkki), 1, 0);
+    Fields->addWidget(NewCaption(this, tr("&Arkki:"), CBArkki), 1, 0);
     Fields->addWidget(CBArkki, 1, 1);
-    Fields->addWidget(NewLabel(tr("Tarkistusviiva &mitattiin:"), EditMitattu), 2, 0);
+    // The caption carries the unit: screen readers speak the caption, not the field's name.
+    Fields->addWidget(NewCaption(this, tr("Tarkistusviiva &mitattiin (mm):"), EditMitattu), 2, 0);
     Fields->addWidget(EditMitattu, 2, 1);
-    Fields->addWidget(new QLabel(QStringLiteral("mm"), this), 2, 2);
-    Fields->addWidget(LabelKorjaus, 3, 0, 1, 3);
-    Fields->addWidget(NewLabel(tr("Ja&na:"), EditJana1), 4, 0);
-    Fields->addWidget(EditJana1, 4, 1, 1, 2);
-    Fields->addWidget(EditJana2, 5, 1, 1, 2);
-    Fields->addWidget(NewLabel(tr("Ruudun &jako:"), EditRuutu), 6, 0);
-    Fields->addWidget(EditRuutu, 6, 1, 1, 2);
-    Fields->addWidget(LabelTila, 7, 0, 1, 3);
+    Fields->addWidget(LabelKorjaus, 3, 0, 1, 2);
+    Fields->addWidget(CaptionJana, 4, 0);
+    Fields->addWidget(EditJana1, 4, 1);
+    Fields->addWidget(EditJana2, 5, 1);
+    Fields->addWidget(CaptionRuutu, 6, 0);
+    Fields->addWidget(EditRuutu, 6, 1);
+    Fields->addWidget(LabelTila, 7, 0, 1, 2);
     Fields->setColumnStretch(1, 1);
+    Fields->setRowStretch(8, 1);
 
     auto *Buttons = new QHBoxLayout;
     Buttons->addStretch(1);
     Buttons->addWidget(ButtonTallenna);
 
-    auto *Column = new QVBoxLayout(this);
-    Column->addWidget(LabelEsikatselu);
-    Column->addWidget(Preview, 1);
-    Column->addLayout(Fields);
-    Column->addLayout(Buttons);
+    // The preview beside the fields: the window is as high as the fields need.
+    auto *Picture = new QVBoxLayout;
+    Picture->addWidget(LabelEsikatselu);
+    Picture->addWidget(Preview, 1);
+    auto *Right = new QVBoxLayout;
+    Right->addLayout(Fields, 1);
+    Right->addLayout(Buttons);
+    auto *Row = new QHBoxLayout(this);
+    Row->addLayout(Picture, 2);
+    Row->addLayout(Right, 3);
 
-    const QList<QWidget *> Order = { CBRuutu,   CBArkki,   EditMitattu,   EditJana1,
-                                     EditJana2, EditRuutu, ButtonTallenna };
-    for (qsizetype At = 1; At < Order.size(); ++At)
-        setTabOrder(Order.at(At - 1), Order.at(At));
+    ChainTabOrder({ CBRuutu, CBArkki, EditMitattu, LabelKorjaus, EditJana1, EditJana2, EditRuutu,
+                    LabelTila, ButtonTallenna });
 }
 
 void TFormMittakaavajana::Follow(const TFollowed &Followed)
 {
-    FSheet.SetSystem(Followed.NatureUnit ? SystemOf(*Followed.NatureUnit) : std::nullopt);
-    FSheet.SetScale(Followed.Scale);
+    if (Core.Separator() != DecimalSeparator())
+        Core.SeparatorChanged(DecimalSeparator());
+    Core.Follow(Followed);
+    Show();
+}
+
+void TFormMittakaavajana::SeparatorChanged()
+{
+    Core.SeparatorChanged(DecimalSeparator());
     Show();
 }
 
 TSheetDrawing TFormMittakaavajana::Drawing() const
 {
-    return FSheet.Drawing(SheetWords(), NumberLanguage(InstalledLanguage()), DecimalSeparator());
+    return Core.Drawing(SheetWords());
+}
+
+QString TFormMittakaavajana::NoSheetText() const
+{
+    return SheetProblemText(Core.State());
 }
 
 void TFormMittakaavajana::Show()
 {
-    const TNumberLanguage Language = NumberLanguage(InstalledLanguage());
-    const char Separator = DecimalSeparator();
-    const QString Scale = FromStd(ScaleLine(FSheet.Scale(), Language, Separator));
+    const TScaleBarSheet::TState &State = Core.State();
+    const QSignalBlocker Quiet[] = { QSignalBlocker(CBRuutu), QSignalBlocker(CBArkki),
+                                     QSignalBlocker(EditMitattu) };
+    const QString Scale = State.ScaleProblem == TToolProblem::None
+            ? ScaleText(State.Scale)
+            : ToolProblemText(State.ScaleProblem);
     LabelEsikatselu->setText(tr("Esikatselu, mittakaava %1 (ei todellisessa koossa)").arg(Scale));
     Preview->setAccessibleDescription(LabelEsikatselu->text());
-    const bool Shown = FSheet.Problem() == TSheetProblem::None;
     Preview->SetDrawing(Drawing());
+    CBRuutu->setCurrentIndex(int(State.Choice));
+    CBArkki->setCurrentIndex(int(State.PaperIndex));
 
-    // The bars in words: "0–3 km, 1 km välein; 1 km = 40 mm".
+    // The measured length: the field, and what it does to the sheet, or why it is not taken.
+    EditMitattu->ShowState(State.Measured);
+    const QString InForce = FromStd(DoubleToStr(State.MeasuredInForce, Core.Separator()));
+    QString Correction;
+    switch (State.MeasuredProblem) {
+    case TMeasuredProblem::None:
+        Correction = State.MeasuredInForce == CheckLineMm
+                ? tr("Arkki piirretään todellisessa koossa.")
+                : tr("Seuraava arkki piirretään 100/%1-kertaisena, jotta tuloste on "
+                     "oikean kokoinen.")
+                          .arg(InForce);
+        break;
+    case TMeasuredProblem::NotRead:
+        Correction = tr("Mitattu pituus ei ole luku; käytössä %1 mm").arg(InForce);
+        break;
+    case TMeasuredProblem::OtherSeparator:
+        Correction = tr("Mitatun pituuden desimaalierotin on \"%1\"; käytössä %2 mm")
+                             .arg(QChar::fromLatin1(Core.Separator()))
+                             .arg(InForce);
+        break;
+    case TMeasuredProblem::NotPositive:
+        Correction = tr("Mitatun pituuden pitää olla positiivinen; käytössä %1 mm").arg(InForce);
+        break;
+    case TMeasuredProblem::TooShort:
+        Correction =
+                tr("Mitattu pituus on alle %1 mm, eikä 100 mm:n viiva tulostu niin "
+                   "lyhyenä; käytössä %2 mm")
+                        .arg(FromStd(DoubleToStr(ShortestMeasuredMm, Core.Separator())), InForce);
+        break;
+    case TMeasuredProblem::TooLong:
+        Correction =
+                tr("Mitattu pituus on yli %1 mm, eikä 100 mm:n viiva tulostu niin "
+                   "pitkänä; käytössä %2 mm")
+                        .arg(FromStd(DoubleToStr(LongestMeasuredMm, Core.Separator())), InForce);
+        break;
+    case TMeasuredProblem::OutOfRange:
+        Correction = tr("Mitattu pituus on lukualueen ulkopuolella; käytössä %1 mm").arg(InForce);
+        break;
+    }
+    LabelKorjaus->setText(Correction);
+    // A length that reads but is refused marks the field as a text not read marks it.
+    const bool Refused = State.Measured.Reading.Kind == TReadKind::Read
+            && State.MeasuredProblem != TMeasuredProblem::None;
+    if (Refused && !MarkMitattu) {
+        MarkMitattu = EditMitattu->addAction(
+                QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                 style()->standardIcon(QStyle::SP_MessageBoxWarning)),
+                QLineEdit::TrailingPosition);
+        MarkMitattu->setObjectName(QStringLiteral("Refused"));
+    }
+    if (MarkMitattu) {
+        MarkMitattu->setVisible(Refused);
+        MarkMitattu->setToolTip(Refused ? Correction : QString());
+    }
+    EditMitattu->SetDescription(Refused ? Correction : QString());
+
+    // The picture in words: "0–3 km, 1 km välein; 1 km = 40 mm" and the romer's square; while
+    // there is no sheet, its reason stands in their place.
+    const bool Drawn = State.Drawn();
     TTextLine *const Lines[] = { EditJana1, EditJana2 };
-    const std::vector<TScaleBar> &Bars = FSheet.Bars();
     for (std::size_t I = 0; I < 2; ++I) {
         QString Words;
-        if (Shown && I < Bars.size()) {
-            const TScaleBar &Bar = Bars[I];
+        if (Drawn && I < State.BarWords.size()) {
+            const TBarWords &Bar = State.BarWords[I];
             Words = tr("0–%1 %2, %3 %2 välein; %3 %2 = %4 mm")
-                            .arg(FromStd(BarNumber(3 * Bar.Segment, Language, Separator)),
-                                 FromStd(std::string(BarUnitName(Bar.Unit))),
-                                 FromStd(BarNumber(Bar.Segment, Language, Separator)),
-                                 FromStd(MmText(Bar.SegmentMm, Separator)));
+                            .arg(FromStd(Bar.Whole), FromStd(Bar.Unit), FromStd(Bar.Segment),
+                                 FromStd(Bar.SegmentMm));
         }
-        Lines[I]->setText(Words);
-        Lines[I]->setCursorPosition(0);
+        ShowWhole(Lines[I], Words);
     }
-    EditJana2->setVisible(Bars.size() > 1);
+    ShowWhole(EditRuutu,
+              Drawn ? tr("%1 = %2 mm, reunat kymmenesosiin: %3 = %4 mm")
+                              .arg(FromStd(State.SquareSide), FromStd(State.SquareSideMm),
+                                   FromStd(State.SquareTenth), FromStd(State.SquareTenthMm))
+                    : QString());
+    CaptionJana->setVisible(Drawn);
+    EditJana1->setVisible(Drawn);
+    EditJana2->setVisible(Drawn && State.BarWords.size() > 1);
+    CaptionRuutu->setVisible(Drawn);
+    EditRuutu->setVisible(Drawn);
 
-    // The romer's square in words: "1 km = 40 mm, reunat kymmenesosiin: 100 m = 4 mm".
-    QString Romer;
-    if (Shown) {
-        const double Metres = SquareMetres(FSheet.Square(), FSheet.Scale());
-        const auto Length = [&](double InMetres) {
-            return InMetres >= 1000
-                    ? FromStd(BarNumber(InMetres / 1000, Language, Separator)) + " km"
-                    : FromStd(BarNumber(InMetres, Language, Separator)) + " m";
-        };
-        Romer = tr("%1 = %2 mm, reunat kymmenesosiin: %3 = %4 mm")
-                        .arg(Length(Metres), FromStd(MmText(FSheet.SquareMm(), Separator)),
-                             Length(Metres / 10),
-                             FromStd(MmText(FSheet.SquareMm() / 10, Separator)));
-    }
-    EditRuutu->setText(Romer);
-    EditRuutu->setCursorPosition(0);
-
-    const double Measured = EditMitattu->Value();
-    QString Correction;
-    if (!(Measured > 0))
-        Correction = tr("Mitatun pituuden pitää olla positiivinen; käytössä %1 mm")
-                             .arg(FromStd(DoubleToStr(FSheet.Measured(), Separator)));
-    else if (FSheet.Measured() == CheckLineMm)
-        Correction = tr("Arkki piirretään todellisessa koossa.");
-    else
-        Correction = tr("Seuraava arkki piirretään 100/%1-kertaisena, jotta tuloste on "
-                        "oikean kokoinen.")
-                             .arg(FromStd(DoubleToStr(FSheet.Measured(), Separator)));
-    LabelKorjaus->setText(Correction);
-
-    QString Why;
-    switch (FSheet.Problem()) {
-    case TSheetProblem::None:
-        break;
-    case TSheetProblem::ScaleNotPositive:
-        Why = tr("Mittakaavan pitää olla positiivinen");
-        break;
-    case TSheetProblem::OutOfRange:
-        Why = tr("Jana on lukualueen ulkopuolella");
-        break;
-    case TSheetProblem::DoesNotFit:
-        Why = tr("Arkki ei mahdu paperille: valitse pienempi ruutu tai suurempi paperi");
-        break;
-    }
+    const QString Why = NoSheetText();
     LabelTila->setText(Why);
     LabelTila->setVisible(!Why.isEmpty());
-    ButtonTallenna->setEnabled(Shown);
+    // Save stays in the Tab order; without a sheet it says why, and pressed it says so too.
+    ButtonTallenna->setAccessibleDescription(Why.isEmpty() ? QString()
+                                                           : tr("Ei tallennettavaa: %1").arg(Why));
+    FitWrapped();
 }
 
-void TFormMittakaavajana::SaveTo(const QString &Path)
+void TFormMittakaavajana::FitWrapped()
 {
-    if (FSheet.Problem() != TSheetProblem::None)
-        throw std::runtime_error(LabelTila->text().toStdString());
-    SaveSheet(Path, Drawing());
+    // A window does not grow for a label that wraps to more lines, only for its minimum size:
+    // each wrapped line asks for the height its text needs at its width, and the window grows
+    // to show it whole (the preview gives up its room first).
+    layout()->activate();
+    for (QLabel *Label : { LabelEsikatselu, LabelKorjaus, LabelTila }) {
+        const int Needed = Label->text().isEmpty() ? 0 : Label->heightForWidth(Label->width());
+        if (Label->minimumHeight() != Needed)
+            Label->setMinimumHeight(Needed);
+    }
+}
+
+void TFormMittakaavajana::resizeEvent(QResizeEvent *Event)
+{
+    TToolWindow::resizeEvent(Event);
+    FitWrapped();
+}
+
+void TFormMittakaavajana::SaveTo(const QString &Path, const TFileCalls &Calls)
+{
+    if (!Core.State().Drawn())
+        throw std::runtime_error(NoSheetText().toStdString());
+    try {
+        SaveSheet(Path, Drawing(), Calls);
+    } catch (const EFileWrite &Error) {
+        throw std::runtime_error(FileWriteText(Error).toStdString());
+    }
 }
 
 void TFormMittakaavajana::TallennaClick()
 {
-    const QString Path = QFileDialog::getSaveFileName(this, tr("Tallenna mittakaavajana"),
-                                                      FromStd(ProposedFileName(FSheet.Scale())),
-                                                      tr("PDF (*.pdf);;SVG (*.svg)"));
+    if (!Core.State().Drawn()) {
+        ReportError(tr("Ei tallennettavaa: %1").arg(NoSheetText()));
+        return;
+    }
+    const QString Path = AskSaveFile(this, tr("Tallenna mittakaavajana"),
+                                     FromStd(ProposedFileName(Core.State().Scale)),
+                                     tr("PDF (*.pdf);;SVG (*.svg)"), QStringLiteral("pdf"));
     if (!Path.isEmpty())
         SaveTo(Path);
-}
-
-void TFormMittakaavajana::changeEvent(QEvent *Event)
-{
-    // The main window loads the separator too; whichever hears of the change first does.
-    if (Event->type() == QEvent::LocaleChange) {
-        LoadDecimalSeparator();
-        Guarded([this] { EditMitattu->ParseText(); });
-        FSheet.SetMeasured(EditMitattu->Value());
-        Show();
-    }
-    TToolWindow::changeEvent(Event);
 }

@@ -4,6 +4,7 @@
 #include "numtext/DoubleSt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -69,6 +70,13 @@ constexpr double BarHeight = 3, TickHeight = 1.5;
 
 } // namespace
 
+TToolProblem SheetScaleProblem(double Scale)
+{
+    const TToolProblem Shared = ScaleProblemOf(Scale);
+    return Shared == TToolProblem::None && !std::isfinite(Scale) ? TToolProblem::OutOfRange
+                                                                 : Shared;
+}
+
 std::string_view BarUnitName(TBarUnit Unit)
 {
     switch (Unit) {
@@ -88,7 +96,7 @@ std::string_view BarUnitName(TBarUnit Unit)
 
 std::vector<TScaleBar> ScaleBars(double Scale, TUnitSystem System)
 {
-    if (ScaleProblemOf(Scale) != TToolProblem::None)
+    if (SheetScaleProblem(Scale) != TToolProblem::None)
         return {};
     std::vector<TScaleBar> Bars;
     const auto Add = [&](TBarUnit Unit) {
@@ -139,29 +147,23 @@ double SquareMetres(TRomerSquare Square, double Scale)
     }
 }
 
-std::optional<TSheetPaper> PaperNamed(std::string_view Name)
+std::string RomerLength(double Metres, TNumberLanguage Language, char Separator)
 {
-    const std::string Folded = FoldCase(Name);
-    if (Folded == "a4")
-        return TSheetPaper::A4;
-    if (Folded == "letter")
-        return TSheetPaper::Letter;
-    return std::nullopt;
+    return Metres >= 1000 ? BarNumber(Metres / 1000, Language, Separator) + " km"
+                          : BarNumber(Metres, Language, Separator) + " m";
 }
 
-std::string_view PaperName(TSheetPaper Paper)
+const std::vector<const TPaperSize *> &SheetPapers()
 {
-    return Paper == TSheetPaper::A4 ? "A4" : "Letter";
+    static const std::vector<const TPaperSize *> Papers = { FindPaper("A4"), FindPaper("Letter") };
+    return Papers;
 }
 
-double PaperWidth(TSheetPaper Paper)
+const TPaperSize *SheetPaperNamed(std::string_view Name)
 {
-    return Paper == TSheetPaper::A4 ? 210 : 215.9;
-}
-
-double PaperHeight(TSheetPaper Paper)
-{
-    return Paper == TSheetPaper::A4 ? 297 : 279.4;
+    const TPaperSize *const Paper = FindPaper(Name);
+    const std::vector<const TPaperSize *> &Offered = SheetPapers();
+    return std::find(Offered.begin(), Offered.end(), Paper) != Offered.end() ? Paper : nullptr;
 }
 
 std::optional<TSheetFormat> FormatOfFile(std::string_view FileName)
@@ -183,16 +185,56 @@ std::string ProposedFileName(double Scale)
     return "mittakaava-1-" + DoubleToStr(Scale, '.') + ".pdf";
 }
 
-std::optional<double> ReadMeasured(std::string_view Text, char Separator)
+TFieldReading ReadScaleField(const std::string &Text, char Separator)
 {
-    try {
-        const double Value = StrToDouble(Text, std::nan(""), Separator);
-        if (Value > 0 && std::isfinite(Value))
-            return Value;
-    } catch (const std::runtime_error &) {
-        // Beyond the range of numbers: not a length anyone measured.
+    return ReadFieldText(Text, 0, Separator, [Separator](const std::string &Written) {
+        return ReadScaleText(Written, Separator, LengthWords());
+    });
+}
+
+std::optional<TUnitSystem> SystemOfScaleText(std::string_view Text)
+{
+    // The words of the text, and the inch and foot marks, each a word of its own; an
+    // apostrophe before a digit groups digits ("25'000").
+    std::vector<std::string> Words;
+    std::string Word;
+    const auto End = [&] {
+        if (!Word.empty())
+            Words.push_back(std::move(Word));
+        Word.clear();
+    };
+    for (std::size_t At = 0; At < Text.size(); ++At) {
+        const unsigned char C = static_cast<unsigned char>(Text[At]);
+        const bool Digit = At + 1 < Text.size() && Text[At + 1] >= '0' && Text[At + 1] <= '9';
+        if (C == '"' || (C == '\'' && !Digit)) {
+            End();
+            Words.emplace_back(1, char(C));
+        } else if (C >= 0x80 || std::isalpha(C) || (C == '.' && !Word.empty())) {
+            Word += char(C);
+        } else {
+            End();
+        }
     }
-    return std::nullopt;
+    End();
+    // The last length named, two words taken together first ("nautical mile").
+    std::optional<TUnitSystem> System;
+    for (std::size_t At = 0; At < Words.size(); ++At) {
+        std::string_view Name;
+        if (At + 1 < Words.size())
+            Name = LengthUnitFor(Words[At] + " " + Words[At + 1]);
+        if (!Name.empty()) {
+            ++At;
+        } else {
+            std::string Single = Words[At];
+            // "ft." and "in." as abbreviations end with their full stop.
+            while (Single.size() > 1 && Single.back() == '.')
+                Single.pop_back();
+            Name = Single == "\"" ? "inch" : Single == "'" ? "ft" : LengthUnitFor(Single);
+        }
+        if (const TShippedUnit *Unit = Name.empty() ? nullptr : FindLengthUnit(Name))
+            System = Unit->System;
+    }
+    return System;
 }
 
 namespace {
@@ -228,14 +270,15 @@ std::string Escaped(std::string_view Text)
 
 } // namespace
 
-std::string SheetSvg(const TSheetDrawing &Sheet, std::string_view Title)
+std::string SheetSvg(const TSheetDrawing &Sheet)
 {
     const std::string Width = Number(Sheet.PaperWidth), Height = Number(Sheet.PaperHeight);
     std::string Svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
             + Width + "mm\" height=\"" + Height + "mm\" viewBox=\"0 0 " + Width + " " + Height
-            + "\">\n<title>" + Escaped(Title) + "</title>\n" + "<rect x=\"0\" y=\"0\" width=\""
-            + Width + "\" height=\"" + Height + "\" fill=\"white\"/>\n";
+            + "\">\n<title>" + Escaped(Sheet.Title) + "</title>\n"
+            + "<rect x=\"0\" y=\"0\" width=\"" + Width + "\" height=\"" + Height
+            + "\" fill=\"white\"/>\n";
     Svg += "<g stroke=\"black\" stroke-width=\"" + Number(Sheet.OutlineWidth)
             + "\" stroke-linejoin=\"miter\">\n";
     for (const TSheetBox &Box : Sheet.Boxes)
@@ -269,77 +312,223 @@ std::string BarNumber(double Value, TNumberLanguage Language, char Separator)
     return GroupDigits(DoubleToStr(Value, Separator), Language, Separator);
 }
 
+namespace {
+
+// The content's size before the correction, as Drawing lays it out: Bars, then the romer's
+// square of R mm, then the check line and its words.
+double ContentWidth(const std::vector<TScaleBar> &Bars, double R)
+{
+    double Width = 120; // the check line and its words
+    for (const TScaleBar &Bar : Bars)
+        Width = std::max(Width, BarLeft + 4 * Bar.SegmentMm + UnitRoom);
+    return std::max(Width, BarLeft + R + 8);
+}
+
+double ContentHeight(const std::vector<TScaleBar> &Bars, double R)
+{
+    return 14 + 14 * double(Bars.size()) + 12 + R + 6 + 30;
+}
+
+// Whether the content, enlarged K times, stays clear of the edges a printer cannot print.
+bool FitsOn(const TPaperSize &Paper, const std::vector<TScaleBar> &Bars, double R, double K)
+{
+    return Left + ContentWidth(Bars, R) * K <= Paper.Width - EdgeMargin
+            && Top + ContentHeight(Bars, R) * K <= Paper.Height - EdgeMargin;
+}
+
+double SquareMmAt(TRomerSquare Square, double Scale)
+{
+    return SquareMetres(Square, Scale) * 1000 / Scale;
+}
+
+} // namespace
+
+TScaleBarSheet::TScaleBarSheet(char Separator, TNumberLanguage Language)
+    : FSeparator(Separator), FLanguage(Language)
+{
+    FState.Paper = SheetPapers().front();
+    FState.Measured.Text = DoubleToStr(CheckLineMm, Separator);
+    FState.Measured.Reading = { TReadKind::Read, CheckLineMm };
+    Update();
+}
+
+void TScaleBarSheet::Follow(const TFollowed &Followed)
+{
+    if (Followed.NatureUnit)
+        if (const std::optional<TUnitSystem> System = SystemOf(*Followed.NatureUnit))
+            FState.System = *System;
+    FState.Scale = Followed.Scale;
+    Update();
+}
+
 void TScaleBarSheet::SetScale(double Scale)
 {
-    FScale = Scale;
+    FState.Scale = Scale;
     Update();
 }
 
 void TScaleBarSheet::SetSystem(std::optional<TUnitSystem> System)
 {
     if (System)
-        FSystem = *System;
+        FState.System = *System;
     Update();
 }
 
-void TScaleBarSheet::SetPaper(TSheetPaper Paper)
+void TScaleBarSheet::SetPaper(std::size_t Index)
 {
-    FPaper = Paper;
+    if (Index < SheetPapers().size()) {
+        FState.PaperIndex = Index;
+        FState.Paper = SheetPapers()[Index];
+    }
     Update();
 }
 
 void TScaleBarSheet::SetSquare(TRomerSquare Choice)
 {
-    FChoice = Choice;
+    FState.Choice = Choice;
     Update();
 }
 
-void TScaleBarSheet::SetMeasured(double Measured)
+void TScaleBarSheet::EditMeasured(const std::string &Text)
 {
-    if (Measured > 0 && std::isfinite(Measured))
-        FMeasured = Measured;
+    FState.Measured.Text = Text;
+    ReadMeasured();
     Update();
+}
+
+void TScaleBarSheet::SeparatorChanged(char Separator)
+{
+    FSeparator = Separator;
+    ReadMeasured();
+    Update();
+}
+
+void TScaleBarSheet::ReadMeasured()
+{
+    TFieldState &Field = FState.Measured;
+    Field.Reading = ReadFieldText(Field.Text, FState.MeasuredInForce, FSeparator);
+    using enum TMeasuredProblem;
+    TMeasuredProblem Problem = None;
+    switch (Field.Reading.Kind) {
+    case TReadKind::Empty:
+        break;
+    case TReadKind::NotRead: {
+        // "97.5" under the comma: the number is there, its separator is not the user's.
+        const char Other = FSeparator == ',' ? '.' : ',';
+        Problem = ReadFieldText(Field.Text, 0, Other).Kind == TReadKind::Read ? OtherSeparator
+                                                                              : NotRead;
+        break;
+    }
+    case TReadKind::BeyondRange:
+        Problem = OutOfRange;
+        break;
+    case TReadKind::Read: {
+        const double Length = Field.Reading.Value;
+        if (!(Length > 0))
+            Problem = NotPositive;
+        else if (!std::isfinite(Length))
+            Problem = OutOfRange;
+        else if (Length < ShortestMeasuredMm)
+            Problem = TooShort;
+        else if (Length > LongestMeasuredMm)
+            Problem = TooLong;
+        else
+            FState.MeasuredInForce = Length;
+        break;
+    }
+    }
+    FState.MeasuredProblem = Problem;
+    Field.Reading.Value = FState.MeasuredInForce;
 }
 
 void TScaleBarSheet::Update()
 {
-    FBars = ScaleBars(FScale, FSystem);
-    FSquare = ChosenSquare(FChoice, FScale);
-    FSquareMm = FScale > 0 ? SquareMetres(FSquare, FScale) * 1000 / FScale : 0;
-    if (ScaleProblemOf(FScale) != TToolProblem::None) {
-        FProblem = TSheetProblem::ScaleNotPositive;
+    TState &S = FState;
+    S.Correction = CheckLineMm / S.MeasuredInForce;
+    S.ScaleProblem = SheetScaleProblem(S.Scale);
+    S.Bars = ScaleBars(S.Scale, S.System);
+    S.Square = ChosenSquare(S.Choice, S.Scale);
+    S.SquareMetres = SquareMetres(S.Square, S.Scale);
+    S.SquareMm = S.ScaleProblem == TToolProblem::None ? SquareMmAt(S.Square, S.Scale) : 0;
+    S.Fit = TSheetFit::Fits;
+    S.Advice = TFitAdvice::None;
+    S.FitsFrom = 0;
+    S.BarWords.clear();
+    S.SquareSide.clear();
+    S.SquareSideMm.clear();
+    S.SquareTenth.clear();
+    S.SquareTenthMm.clear();
+    if (S.ScaleProblem != TToolProblem::None)
+        S.Problem = S.ScaleProblem;
+    else if (S.Bars.empty() || !(S.SquareMm > 0) || !std::isfinite(S.SquareMm))
+        S.Problem = TToolProblem::OutOfRange;
+    else
+        S.Problem = TToolProblem::None;
+    if (S.Problem != TToolProblem::None)
+        return;
+
+    for (const TScaleBar &Bar : S.Bars)
+        S.BarWords.push_back({ BarNumber(3 * Bar.Segment, FLanguage, FSeparator),
+                               std::string(BarUnitName(Bar.Unit)),
+                               BarNumber(Bar.Segment, FLanguage, FSeparator),
+                               MmText(Bar.SegmentMm, FSeparator) });
+    S.SquareSide = RomerLength(S.SquareMetres, FLanguage, FSeparator);
+    S.SquareSideMm = MmText(S.SquareMm, FSeparator);
+    S.SquareTenth = RomerLength(S.SquareMetres / 10, FLanguage, FSeparator);
+    S.SquareTenthMm = MmText(S.SquareMm / 10, FSeparator);
+
+    const double K = S.Correction;
+    if (FitsOn(*S.Paper, S.Bars, S.SquareMm, K))
+        return;
+    S.Fit = FitsOn(*S.Paper, S.Bars, S.SquareMm, 1) ? TSheetFit::CorrectionTooLarge
+                                                    : TSheetFit::RomerTooLarge;
+    // Advice that can be followed: a smaller square, the other paper, or (for the square)
+    // the scales at which the smallest one fits.
+    using enum TRomerSquare;
+    for (const TRomerSquare Smaller : { Metres100, Kilometre1 })
+        if (SquareMetres(Smaller, S.Scale) < S.SquareMetres
+            && FitsOn(*S.Paper, S.Bars, SquareMmAt(Smaller, S.Scale), K)) {
+            S.Advice = TFitAdvice::SmallerSquare;
+            return;
+        }
+    for (const TPaperSize *Other : SheetPapers())
+        if (Other != S.Paper && FitsOn(*Other, S.Bars, S.SquareMm, K)) {
+            S.Advice = TFitAdvice::OtherPaper;
+            return;
+        }
+    if (S.Fit == TSheetFit::CorrectionTooLarge) {
+        S.Advice = TFitAdvice::MeasureAgain;
         return;
     }
-    if (FBars.empty() || !(FSquareMm > 0) || !std::isfinite(FSquareMm)) {
-        FProblem = TSheetProblem::OutOfRange;
-        return;
-    }
-    // The content's size before the correction, as Drawing lays it out.
-    double Width = 120; // the check line and its words
-    double Height = 0;
-    for (const TScaleBar &Bar : FBars)
-        Width = std::max(Width, BarLeft + 4 * Bar.SegmentMm + UnitRoom);
-    Width = std::max(Width, BarLeft + FSquareMm + 8);
-    Height = 14 + 14 * double(FBars.size()) + 12 + FSquareMm + 6 + 30;
-    const double Scaled = Correction();
-    const bool Fits = Left + Width * Scaled <= PaperWidth(FPaper) - EdgeMargin
-            && Top + Height * Scaled <= PaperHeight(FPaper) - EdgeMargin;
-    FProblem = Fits ? TSheetProblem::None : TSheetProblem::DoesNotFit;
+    // The 100 m square's side on paper shrinks as the denominator grows: the first whole
+    // denominator at which it fits, the bars of that scale with it.
+    const double Room =
+            std::min((S.Paper->Width - EdgeMargin - Left) / K - BarLeft - 8,
+                     (S.Paper->Height - EdgeMargin - Top) / K - ContentHeight(S.Bars, 0));
+    double From = Room > 0 ? std::ceil(100000 / Room) : S.Scale;
+    From = std::max(From, std::floor(S.Scale) + 1);
+    while (!FitsOn(*S.Paper, ScaleBars(From, S.System), SquareMmAt(Metres100, From), K))
+        From += 1;
+    S.Advice = TFitAdvice::SmallerScale;
+    S.FitsFrom = From;
 }
 
-TSheetDrawing TScaleBarSheet::Drawing(const TSheetWords &Words, TNumberLanguage Language,
-                                      char Separator) const
+TSheetDrawing TScaleBarSheet::Drawing(const TSheetWords &Words) const
 {
+    const TState &S = FState;
+    const TNumberLanguage Language = FLanguage;
+    const char Separator = FSeparator;
     TSheetDrawing Sheet;
-    Sheet.PaperWidth = PaperWidth(FPaper);
-    Sheet.PaperHeight = PaperHeight(FPaper);
-    Sheet.OutlineWidth = LinePen * Correction();
-    if (FProblem != TSheetProblem::None)
+    Sheet.Title = Words.Title + " " + ScaleLine(S.Scale, Language, Separator);
+    Sheet.PaperWidth = S.Paper->Width;
+    Sheet.PaperHeight = S.Paper->Height;
+    Sheet.OutlineWidth = LinePen * S.Correction;
+    if (!S.Drawn())
         return Sheet;
 
     // Laid out at true size from the content's corner, then everything enlarged by the
     // correction about that corner.
-    const double K = Correction();
+    const double K = S.Correction;
     const auto X = [K](double At) { return Left + At * K; };
     const auto Y = [K](double At) { return Top + At * K; };
     const auto Text = [&](double AtX, double AtY, double Size, TTextAnchor Anchor,
@@ -354,29 +543,28 @@ TSheetDrawing TScaleBarSheet::Drawing(const TSheetWords &Words, TNumberLanguage 
         Sheet.Boxes.push_back({ X(AtX), Y(AtY), Width * K, Height * K, Filled });
     };
 
-    Text(0, 6, TitleSize, TTextAnchor::Left,
-         Words.Title + " " + ScaleLine(FScale, Language, Separator));
+    Text(0, 6, TitleSize, TTextAnchor::Left, Sheet.Title);
 
     double At = 14;
-    for (const TScaleBar &Bar : FBars) {
-        const double S = Bar.SegmentMm;
-        const double Zero = BarLeft + S;
+    for (const TScaleBar &Bar : S.Bars) {
+        const double Seg = Bar.SegmentMm;
+        const double Zero = BarLeft + Seg;
         const double BarTop = At + 6.5;
         // The left segment in tenths, alternating from an open tenth beside 0.
         for (int Tenth = 0; Tenth < 10; ++Tenth)
-            Box(Zero - (Tenth + 1) * S / 10, BarTop, S / 10, BarHeight, Tenth % 2 == 1);
+            Box(Zero - (Tenth + 1) * Seg / 10, BarTop, Seg / 10, BarHeight, Tenth % 2 == 1);
         for (int Whole = 0; Whole < 3; ++Whole)
-            Box(Zero + Whole * S, BarTop, S, BarHeight, Whole % 2 == 0);
+            Box(Zero + Whole * Seg, BarTop, Seg, BarHeight, Whole % 2 == 0);
         std::vector<double> Ticks;
         for (int Mark = -1; Mark <= 3; ++Mark) {
-            const double TickX = Zero + Mark * S;
+            const double TickX = Zero + Mark * Seg;
             Line(TickX, BarTop - TickHeight, TickX, BarTop, LinePen);
             Ticks.push_back(X(TickX));
             Text(TickX, At + 4.5, TextSize, TTextAnchor::Centre,
                  BarNumber(std::abs(Mark) * Bar.Segment, Language, Separator));
         }
         Sheet.BarTicks.push_back(std::move(Ticks));
-        Text(Zero + 3 * S + 2, BarTop + BarHeight, TextSize, TTextAnchor::Left,
+        Text(Zero + 3 * Seg + 2, BarTop + BarHeight, TextSize, TTextAnchor::Left,
              std::string(BarUnitName(Bar.Unit)));
         At += 14;
     }
@@ -384,13 +572,8 @@ TSheetDrawing TScaleBarSheet::Drawing(const TSheetWords &Words, TNumberLanguage 
     // The romer: 0 at its top right corner, tenths numbered leftwards along the top edge and
     // downwards along the right edge, as a grid reference is read.
     At += 4;
-    const double R = FSquareMm;
-    const std::string Side =
-            BarNumber(SquareMetres(FSquare, FScale) >= 1000 ? SquareMetres(FSquare, FScale) / 1000
-                                                            : SquareMetres(FSquare, FScale),
-                      Language, Separator)
-            + (SquareMetres(FSquare, FScale) >= 1000 ? " km" : " m");
-    Text(0, At + 4, TextSize, TTextAnchor::Left, Words.Romer + " " + Side);
+    const double R = S.SquareMm;
+    Text(0, At + 4, TextSize, TTextAnchor::Left, Words.Romer + " " + S.SquareSide);
     const double SquareTop = At + 12;
     const double Corner = BarLeft + R;
     Box(BarLeft, SquareTop, R, R, false);
@@ -419,9 +602,11 @@ TSheetDrawing TScaleBarSheet::Drawing(const TSheetWords &Words, TNumberLanguage 
     Line(CheckLineMm - LinePen / 2, LineY - 2.5, CheckLineMm - LinePen / 2, LineY + 2.5, LinePen);
     Text(CheckLineMm + 3, LineY + TextSize / 2.8, TextSize, TTextAnchor::Left,
          BarNumber(CheckLineMm, Language, Separator) + " mm");
-    if (FMeasured != CheckLineMm) {
-        std::string Note = Words.Corrected;
-        const std::string Measured = DoubleToStr(FMeasured, Separator);
+    if (S.MeasuredInForce != CheckLineMm) {
+        // A line measured short draws the sheet larger, one measured long smaller.
+        std::string Note =
+                S.MeasuredInForce < CheckLineMm ? Words.CorrectedLarger : Words.CorrectedSmaller;
+        const std::string Measured = DoubleToStr(S.MeasuredInForce, Separator);
         for (std::size_t Mark = Note.find("%1"); Mark != std::string::npos;
              Mark = Note.find("%1", Mark + Measured.size()))
             Note.replace(Mark, 2, Measured);

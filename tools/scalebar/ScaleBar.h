@@ -3,6 +3,10 @@
 // the same sheet. No Qt: the words on the sheet come in already translated.
 #pragma once
 
+#include "core/Followed.h"
+#include "core/NumberField.h"
+#include "core/Paper.h"
+#include "core/ToolProblem.h"
 #include "numtext/PrintedScale.h"
 #include "units/UnitTables.h"
 
@@ -10,6 +14,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The scale's problem (ScaleProblemOf), an infinite scale (the main window keeps "1e4999")
+// out of range: a tool says so, never "1:INF".
+//   25000 -> None;  0, -5 -> ScaleNotPositive;  INF -> OutOfRange
+TToolProblem SheetScaleProblem(double Scale);
 
 // The unit a bar counts in.
 enum class TBarUnit { Kilometre, Metre, Mile, Foot, NauticalMile };
@@ -34,19 +43,19 @@ struct TScaleBar
 std::vector<TScaleBar> ScaleBars(double Scale, TUnitSystem System);
 
 // The grid square of the romer. Automatic: 100 m at scales larger than 1:10000 (a 1 km square
-// would not fit the sheet), 1 km up to 1:100000, 10 km beyond.
+// would not fit the sheet), 1 km up to 1:100000, 10 km beyond. The order is the window's.
 enum class TRomerSquare { Automatic, Metres100, Kilometre1, Kilometres10 };
 TRomerSquare ChosenSquare(TRomerSquare Choice, double Scale);
 // The side of Square in metres: 100, 1000 or 10000 (Automatic is resolved first).
 double SquareMetres(TRomerSquare Square, double Scale);
+// A length of the romer as the sheet and the window write it: km from 1 km up, else m.
+//   1000 -> "1 km";  100 -> "100 m";  10000 -> "10 km"
+std::string RomerLength(double Metres, TNumberLanguage Language, char Separator);
 
-// The sheet's papers, by the name given on the command line, letter case ignored.
-enum class TSheetPaper { A4, Letter };
-std::optional<TSheetPaper> PaperNamed(std::string_view Name);
-std::string_view PaperName(TSheetPaper Paper);
-// Width and height in mm, upright.
-double PaperWidth(TSheetPaper Paper);
-double PaperHeight(TSheetPaper Paper);
+// The papers a sheet is drawn on, of core/Paper.h: A4 (the first) and Letter.
+const std::vector<const TPaperSize *> &SheetPapers();
+// The sheet's paper of that name, letter case ignored; none for any other paper.
+const TPaperSize *SheetPaperNamed(std::string_view Name);
 
 // The file types a sheet is saved in, by the file's extension, letter case ignored.
 enum class TSheetFormat { Pdf, Svg };
@@ -55,19 +64,41 @@ std::optional<TSheetFormat> FormatOfFile(std::string_view FileName);
 // The name a save proposes: "mittakaava-1-25000.pdf".
 std::string ProposedFileName(double Scale);
 
+// The scale as the main window's scale field reads a text: a number, else a printed scale
+// ("1:25 000", "25k", "1 inch to 1 mile"), with Separator.
+TFieldReading ReadScaleField(const std::string &Text, char Separator);
+// The unit system a printed scale's nature side is written in: that of its last length word
+// ("1 in = 2,000 ft" -> Imperial, "1 cm vastaa 200 metriä" -> Metric, "1 inch to 1 nautical
+// mile" -> Nautical); none for a text without one ("1:25 000", "25k").
+std::optional<TUnitSystem> SystemOfScaleText(std::string_view Text);
+
 // The check line is drawn this long; what the user measured of it corrects the next sheet.
 inline constexpr double CheckLineMm = 100;
-// A measured length read from Text (a number with Separator): positive and finite, else none.
-std::optional<double> ReadMeasured(std::string_view Text, char Separator);
+// What a ruler gives for the check line of a printed sheet: a printer off by half or double is
+// broken, not in need of a correction.
+inline constexpr double ShortestMeasuredMm = 50, LongestMeasuredMm = 200;
+
+// Why the measured length typed is not the one the sheet is corrected by.
+enum class TMeasuredProblem {
+    None,
+    NotRead, // not a number
+    OtherSeparator, // a number with the other decimal separator ("97.5" under the comma)
+    NotPositive, // 0 or less
+    TooShort, // below ShortestMeasuredMm
+    TooLong, // above LongestMeasuredMm
+    OutOfRange, // beyond the range of numbers ("1e309", "1e4999")
+};
 
 // The sheet's own words, translated by the caller. Title is followed by the scale line
-// ("Mittakaava" -> "Mittakaava 1:25 000"); Corrected gets the measured length for %1.
+// ("Mittakaava" -> "Mittakaava 1:25 000"); the correction notes get the measured length for
+// %1, one for a sheet drawn larger (a line measured short), one for smaller.
 struct TSheetWords
 {
     std::string Title;
     std::string PrintAtActualSize;
     std::string MeasureTheLine;
-    std::string Corrected; // "%1" stands for the measured length, wherever it is
+    std::string CorrectedLarger; // "%1" stands for the measured length, wherever it is
+    std::string CorrectedSmaller;
     std::string Romer;
 };
 
@@ -90,6 +121,8 @@ struct TSheetText
 };
 struct TSheetDrawing
 {
+    // The sheet's name, a saved file's title: "Mittakaava 1:25 000".
+    std::string Title;
     double PaperWidth = 0, PaperHeight = 0;
     double OutlineWidth = 0; // the pen of the boxes' edges
     std::vector<TSheetLine> Lines;
@@ -101,63 +134,110 @@ struct TSheetDrawing
     std::vector<std::vector<double>> BarTicks;
 };
 
-// Why no sheet can be drawn.
-enum class TSheetProblem {
+// Which part of the sheet keeps it off the paper, and what can be done about it.
+enum class TSheetFit {
+    Fits,
+    // The romer's square is too large for the paper, corrected or not.
+    RomerTooLarge,
+    // The sheet fits at true size; the correction enlarges it beyond the paper.
+    CorrectionTooLarge,
+};
+enum class TFitAdvice {
     None,
-    ScaleNotPositive,
-    OutOfRange, // a segment or the square beyond the range of numbers
-    DoesNotFit, // the sheet, enlarged by the correction, is larger than the paper
+    SmallerSquare, // a smaller square fits
+    OtherPaper, // the other paper holds the sheet as chosen
+    SmallerScale, // no square fits at this scale: the sheet can be made from FitsFrom on
+    MeasureAgain, // only without the correction does the sheet fit
 };
 
-// The window's and the command line's state: the scale and the unit system followed, the
-// paper, the romer's square and the measured check line; the bars, the square and the sheet
-// come out.
+// A bar in words, its numbers written: "0–3 km, 1 km välein; 1 km = 40 mm" from Whole "3",
+// Unit "km", Segment "1", SegmentMm "40".
+struct TBarWords
+{
+    std::string Whole, Unit, Segment, SegmentMm;
+};
+
+// The window's and the command line's rules: the scale and the unit system followed, the
+// paper, the romer's square and the measured check line's text in; State() out.
 class TScaleBarSheet
 {
 public:
+    struct TState
+    {
+        double Scale = 0;
+        // The scale's problem: not positive, or infinite (out of range).
+        TToolProblem ScaleProblem = TToolProblem::ScaleNotPositive;
+        TUnitSystem System = TUnitSystem::Metric;
+        const TPaperSize *Paper = nullptr; // one of SheetPapers()
+        std::size_t PaperIndex = 0; // in SheetPapers()
+        TRomerSquare Choice = TRomerSquare::Automatic;
+
+        // The measured length's field: its text and reading; the length the sheet is
+        // corrected by (the last one taken, 100 at start) and why the text is not it.
+        TFieldState Measured;
+        double MeasuredInForce = CheckLineMm;
+        TMeasuredProblem MeasuredProblem = TMeasuredProblem::None;
+        // Everything is drawn this much larger: 100 / MeasuredInForce.
+        double Correction = 1;
+
+        std::vector<TScaleBar> Bars;
+        std::vector<TBarWords> BarWords;
+        // The square in force (never Automatic), its side in metres and on paper at the scale
+        // in mm, and its side and tenth as written ("1 km", "40"; "100 m", "4").
+        TRomerSquare Square = TRomerSquare::Kilometre1;
+        double SquareMetres = 0, SquareMm = 0;
+        std::string SquareSide, SquareSideMm, SquareTenth, SquareTenthMm;
+
+        // Why no sheet can be drawn: the shared problems (the scale, or a bar or the square
+        // beyond the range of numbers), else whether it fits the paper.
+        TToolProblem Problem = TToolProblem::ScaleNotPositive;
+        TSheetFit Fit = TSheetFit::Fits;
+        TFitAdvice Advice = TFitAdvice::None;
+        // SmallerScale: the largest scale denominator from which the smallest square fits.
+        double FitsFrom = 0;
+        // Whether there is a sheet to show and save.
+        bool Drawn() const { return Problem == TToolProblem::None && Fit == TSheetFit::Fits; }
+    };
+
+    // The main window's scale, metric, A4, the square by the scale, the line measured 100 mm;
+    // numbers written with Separator, grouped as Language groups them.
+    explicit TScaleBarSheet(char Separator = '.',
+                            TNumberLanguage Language = TNumberLanguage::Finnish);
+
+    // The main window's scale and nature unit; a nature unit that names none keeps the system
+    // last known (a half-typed unit changes nothing).
+    void Follow(const TFollowed &Followed);
     void SetScale(double Scale);
-    // None keeps the system last known (metric at start): a half-typed unit changes nothing.
     void SetSystem(std::optional<TUnitSystem> System);
-    void SetPaper(TSheetPaper Paper);
+    // An index of SheetPapers(); any other keeps the paper.
+    void SetPaper(std::size_t Index);
     void SetSquare(TRomerSquare Choice);
-    // Positive; 100 draws at true size.
-    void SetMeasured(double Measured);
+    // The text of "Tarkistusviiva mitattiin": a length from 50 to 200 mm is taken; any other
+    // text keeps the length in force and says why (MeasuredProblem).
+    void EditMeasured(const std::string &Text);
+    // The decimal separator changed: the measured text is read anew.
+    void SeparatorChanged(char Separator);
 
-    double Scale() const { return FScale; }
-    TUnitSystem System() const { return FSystem; }
-    TSheetPaper Paper() const { return FPaper; }
-    double Measured() const { return FMeasured; }
-    // Everything is drawn this much larger: 100 / measured.
-    double Correction() const { return CheckLineMm / FMeasured; }
+    const TState &State() const { return FState; }
+    char Separator() const { return FSeparator; }
 
-    const std::vector<TScaleBar> &Bars() const { return FBars; }
-    // The square in force (never Automatic) and its side on paper at the scale, in mm.
-    TRomerSquare Square() const { return FSquare; }
-    double SquareMm() const { return FSquareMm; }
-    TSheetProblem Problem() const { return FProblem; }
-
-    // The sheet at the paper's size, numbers written with Separator and grouped as Language
-    // groups them. Empty (no lines, no texts) while there is a problem.
-    TSheetDrawing Drawing(const TSheetWords &Words, TNumberLanguage Language, char Separator) const;
+    // The sheet at the paper's size. Empty (no lines, no texts) while there is no sheet.
+    TSheetDrawing Drawing(const TSheetWords &Words) const;
 
 private:
     void Update();
+    void ReadMeasured();
 
-    double FScale = 0;
-    TUnitSystem FSystem = TUnitSystem::Metric;
-    TSheetPaper FPaper = TSheetPaper::A4;
-    TRomerSquare FChoice = TRomerSquare::Automatic;
-    double FMeasured = CheckLineMm;
-    std::vector<TScaleBar> FBars;
-    TRomerSquare FSquare = TRomerSquare::Kilometre1;
-    double FSquareMm = 0;
-    TSheetProblem FProblem = TSheetProblem::ScaleNotPositive;
+    TState FState;
+    char FSeparator;
+    TNumberLanguage FLanguage;
 };
 
-// Sheet as an SVG document (UTF-8): its width and height stated in mm, a viewBox in mm, so that
-// every length in it is the drawing's; lines without caps, texts anchored by SVG itself.
+// Sheet as an SVG document (UTF-8), titled by its Title: its width and height stated in mm, a
+// viewBox in mm, so that every length in it is the drawing's; lines without caps, texts
+// anchored by SVG itself.
 //   A4 -> <svg ... width="210mm" height="297mm" viewBox="0 0 210 297">
-std::string SheetSvg(const TSheetDrawing &Sheet, std::string_view Title);
+std::string SheetSvg(const TSheetDrawing &Sheet);
 
 // A length in mm as the words give it: rounded to 0.001 mm, with Separator. 33.528 -> "33.528"
 std::string MmText(double Mm, char Separator);

@@ -1,12 +1,17 @@
 #include "tools/scalebar/ScaleBarFile.h"
 
+#include "controls/FormPieces.h"
+#include "controls/ToolProblemText.h"
+#include "language/Language.h"
+#include "numtext/DoubleSt.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace {
@@ -20,39 +25,31 @@ struct TScaleBarTexts
 // The PDF's own resolution: a millimetre is 47.24 of its units, far finer than a print.
 constexpr int PdfDpi = 1200;
 
-[[noreturn]] void CannotSave(const QString &Path, const QString &Why)
+// The PDF painted into memory: the file is written whole once it is complete.
+std::string PdfBytes(const TSheetDrawing &Sheet)
 {
-    throw std::runtime_error(TScaleBarTexts::tr("Tiedostoa \"%1\" ei voitu tallentaa: %2")
-                                     .arg(Path, Why)
-                                     .toStdString());
-}
-
-void WritePdf(QSaveFile &File, const TSheetDrawing &Sheet)
-{
-    QPdfWriter Writer(&File);
-    Writer.setCreator(QStringLiteral("mittakaava"));
-    Writer.setResolution(PdfDpi);
-    // No margins: the writer's default ones would move the origin, and the sheet is laid out
-    // from the paper's own corner.
-    Writer.setPageLayout(QPageLayout(
-            QPageSize(QSizeF(Sheet.PaperWidth, Sheet.PaperHeight), QPageSize::Millimeter),
-            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPainter Painter;
-    if (!Painter.begin(&Writer))
-        CannotSave(File.fileName(), TScaleBarTexts::tr("PDF-tiedostoa ei voitu aloittaa"));
-    Painter.scale(PdfDpi / 25.4, PdfDpi / 25.4);
-    PaintSheet(Painter, Sheet);
-    Painter.end();
-}
-
-void WriteSvg(QSaveFile &File, const TSheetDrawing &Sheet)
-{
-    // Written from the drawing directly: Qt's SVG generator would load its library at every
-    // start of the program for a file saved now and then.
-    const std::string Svg =
-            SheetSvg(Sheet, Sheet.Texts.empty() ? "mittakaava" : Sheet.Texts.front().Text);
-    if (File.write(Svg.data(), qint64(Svg.size())) != qint64(Svg.size()))
-        CannotSave(File.fileName(), File.errorString());
+    QByteArray Bytes;
+    {
+        QBuffer Buffer(&Bytes);
+        Buffer.open(QIODevice::WriteOnly);
+        QPdfWriter Writer(&Buffer);
+        Writer.setCreator(QStringLiteral("mittakaava"));
+        Writer.setTitle(QString::fromStdString(Sheet.Title));
+        Writer.setResolution(PdfDpi);
+        // No margins: the writer's default ones would move the origin, and the sheet is laid
+        // out from the paper's own corner.
+        Writer.setPageLayout(QPageLayout(
+                QPageSize(QSizeF(Sheet.PaperWidth, Sheet.PaperHeight), QPageSize::Millimeter),
+                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        QPainter Painter;
+        if (!Painter.begin(&Writer))
+            throw std::runtime_error(
+                    TScaleBarTexts::tr("PDF-tiedostoa ei voitu aloittaa").toStdString());
+        Painter.scale(PdfDpi / 25.4, PdfDpi / 25.4);
+        PaintSheet(Painter, Sheet);
+        Painter.end();
+    }
+    return Bytes.toStdString();
 }
 
 } // namespace
@@ -65,8 +62,11 @@ TSheetWords SheetWords()
             TScaleBarTexts::tr("Tulosta todellisessa koossa (100 %), ei sivulle sovitettuna.")
                     .toStdString();
     Words.MeasureTheLine = TScaleBarTexts::tr("Mittaa viiva: sen pitää olla 100 mm.").toStdString();
-    Words.Corrected =
+    Words.CorrectedLarger =
             TScaleBarTexts::tr("Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 suurempana.")
+                    .toStdString();
+    Words.CorrectedSmaller =
+            TScaleBarTexts::tr("Viiva mitattiin %1 mm: kaikki on piirretty 100/%1 pienempänä.")
                     .toStdString();
     Words.Romer = TScaleBarTexts::tr("Koordinaattiruutu").toStdString();
     return Words;
@@ -112,19 +112,68 @@ void PaintSheet(QPainter &Painter, const TSheetDrawing &Sheet)
     Painter.restore();
 }
 
-void SaveSheet(const QString &Path, const TSheetDrawing &Sheet)
+std::string SheetBytes(const TSheetDrawing &Sheet, TSheetFormat Format)
 {
-    const std::optional<TSheetFormat> Format = FormatOfFile(Path.toStdString());
+    // The SVG is written from the drawing directly: Qt's SVG generator would load its library
+    // at every start of the program for a file saved now and then.
+    return Format == TSheetFormat::Pdf ? PdfBytes(Sheet) : SheetSvg(Sheet);
+}
+
+void SaveSheet(const QString &Path, const TSheetDrawing &Sheet, const TFileCalls &Calls)
+{
+    const std::string Name = Path.toLocal8Bit().toStdString();
+    const std::optional<TSheetFormat> Format = FormatOfFile(Name);
     if (!Format)
-        CannotSave(Path, TScaleBarTexts::tr("tiedoston päätteen pitää olla .pdf tai .svg"));
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly))
-        CannotSave(Path, File.errorString());
-    if (*Format == TSheetFormat::Pdf)
-        WritePdf(File, Sheet);
-    else
-        WriteSvg(File, Sheet);
-    // Nothing of a failed write is left: the temporary file goes, Path stays as it was.
-    if (!File.commit())
-        CannotSave(Path, File.errorString());
+        throw std::invalid_argument(
+                TScaleBarTexts::tr("Tiedostoa \"%1\" ei voitu tallentaa: %2")
+                        .arg(Path,
+                             TScaleBarTexts::tr("tiedoston päätteen pitää olla .pdf tai .svg"))
+                        .toStdString());
+    WriteWholeFile(Name, SheetBytes(Sheet, *Format), Calls);
+}
+
+QString SheetProblemText(const TScaleBarSheet::TState &State)
+{
+    if (State.Problem != TToolProblem::None)
+        return ToolProblemText(State.Problem);
+    const QString Paper =
+            QString::fromLatin1(State.Paper->Name.data(), qsizetype(State.Paper->Name.size()));
+    const QString Measured =
+            QString::fromStdString(DoubleToStr(State.MeasuredInForce, DecimalSeparator()));
+    QString What;
+    switch (State.Fit) {
+    case TSheetFit::Fits:
+        return {};
+    case TSheetFit::RomerTooLarge:
+        What = TScaleBarTexts::tr("Koordinaattiruutu %1 ei mahdu paperille %2")
+                       .arg(QString::fromStdString(State.SquareSide), Paper);
+        break;
+    case TSheetFit::CorrectionTooLarge:
+        What = TScaleBarTexts::tr("Arkki ei mahdu paperille %1 piirrettynä 100/%2-kertaisena")
+                       .arg(Paper, Measured);
+        break;
+    }
+    QString Advice;
+    switch (State.Advice) {
+    case TFitAdvice::None:
+        return What;
+    case TFitAdvice::SmallerSquare:
+        Advice = TScaleBarTexts::tr("valitse pienempi ruutu");
+        break;
+    case TFitAdvice::OtherPaper: {
+        const TPaperSize *Other = SheetPapers()[State.PaperIndex == 0 ? 1 : 0];
+        Advice = TScaleBarTexts::tr("valitse paperiksi %1")
+                         .arg(QString::fromLatin1(Other->Name.data(),
+                                                  qsizetype(Other->Name.size())));
+        break;
+    }
+    case TFitAdvice::SmallerScale:
+        Advice = TScaleBarTexts::tr("arkin voi tehdä mittakaavassa %1 tai pienemmässä")
+                         .arg(ScaleText(State.FitsFrom));
+        break;
+    case TFitAdvice::MeasureAgain:
+        Advice = TScaleBarTexts::tr("mittaa tarkistusviiva uudelleen");
+        break;
+    }
+    return What + QStringLiteral(": ") + Advice;
 }
