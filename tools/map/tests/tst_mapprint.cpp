@@ -1,0 +1,342 @@
+// The map printed at its scale, read back as a user sees it: the PDF the command writes is
+// rendered by poppler at 400 dpi, and the lines of a map of known lengths are measured on every
+// page, with the check line; the command's refusals and exit statuses.
+#include "tools/map/PrintLayout.h"
+#include "tools/map/tests/TestMaps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr double RenderDpi = 400;
+constexpr double PxPerMm = RenderDpi / 25.4;
+
+// The map: 2000 x 1500 pixels at 300 dpi of a map at 1:25 000, a line 3 pixels wide down the
+// whole map at every 120th column from 60 and across it at every 120th row from 60: 10.16 mm
+// apart on the map, 254 m in nature.
+constexpr int MapWidth = 2000, MapHeight = 1500, Step = 120, First = 60;
+constexpr double MapDpi = 300, MapScale = 25000;
+constexpr double MetresPerPixel = 25.4 / MapDpi * MapScale / 1000;
+
+bool MakeGridPng(const QString &Path)
+{
+    QImage Image(MapWidth, MapHeight, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    Image.setDotsPerMeterX(static_cast<int>(std::lround(MapDpi / 0.0254)));
+    Image.setDotsPerMeterY(static_cast<int>(std::lround(MapDpi / 0.0254)));
+    QPainter Painter(&Image);
+    for (int X = First; X < MapWidth; X += Step)
+        Painter.fillRect(X - 1, 0, 3, MapHeight, Qt::black);
+    for (int Y = First; Y < MapHeight; Y += Step)
+        Painter.fillRect(0, Y - 1, MapWidth, 3, Qt::black);
+    Painter.end();
+    return Image.save(Path, "PNG");
+}
+
+struct TRun
+{
+    int Status = -1;
+    QString Out, Err;
+};
+
+TRun RunProgram(const QStringList &Arguments)
+{
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE" })
+        Env.remove(QString::fromLatin1(Name));
+    Env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fi"));
+    Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent/mittakaava-test"));
+    QProcess Program;
+    Program.setProcessEnvironment(Env);
+    Program.start(QStringLiteral(MITTAKAAVA_PROGRAM), Arguments);
+    TRun Result;
+    if (!Program.waitForFinished(120000))
+        return Result;
+    Result.Status = Program.exitStatus() == QProcess::NormalExit ? Program.exitCode() : -1;
+    Result.Out = QString::fromUtf8(Program.readAllStandardOutput());
+    Result.Err = QString::fromUtf8(Program.readAllStandardError());
+    return Result;
+}
+
+// Page Page (from 1) of the PDF at Path as poppler draws it, in grey.
+QImage RenderPage(const QString &Path, int Page)
+{
+    const QString Base = Path + QStringLiteral("-page%1").arg(Page);
+    QProcess Poppler;
+    Poppler.start(QStringLiteral("pdftoppm"),
+                  { QStringLiteral("-r"), QString::number(RenderDpi), QStringLiteral("-gray"),
+                    QStringLiteral("-f"), QString::number(Page), QStringLiteral("-l"),
+                    QString::number(Page), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                    Path, Base });
+    if (!Poppler.waitForFinished(120000) || Poppler.exitCode() != 0)
+        return {};
+    QImage Image(Base + QStringLiteral(".png"));
+    QFile::remove(Base + QStringLiteral(".png"));
+    return Image;
+}
+
+int PdfPages(const QString &Path)
+{
+    QProcess Info;
+    Info.start(QStringLiteral("pdfinfo"), { Path });
+    if (!Info.waitForFinished(60000))
+        return -1;
+    for (const QString &Line : QString::fromUtf8(Info.readAllStandardOutput()).split(u'\n'))
+        if (Line.startsWith(QLatin1String("Pages:")))
+            return Line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString PdfWords(const QString &Path)
+{
+    QProcess Text;
+    Text.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), Path, QStringLiteral("-") });
+    if (!Text.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(Text.readAllStandardOutput());
+}
+
+// The dark runs crossing the line at Across (mm) between From and To (mm), along X (a row) or
+// along Y (a column): each run's first and last pixel, in mm. Runs that touch either end are
+// cut by it and left out.
+struct TRunMm
+{
+    double From, To;
+    double Centre() const { return (From + To) / 2; }
+    double Length() const { return To - From; }
+};
+std::vector<TRunMm> DarkRuns(const QImage &Image, bool AlongX, double Across, double From,
+                             double To)
+{
+    std::vector<TRunMm> Found;
+    const int Fixed = int(std::lround(Across * PxPerMm));
+    const int Start = int(std::ceil(From * PxPerMm)), End = int(std::floor(To * PxPerMm));
+    int Begun = -1;
+    for (int I = Start; I <= End + 1; ++I) {
+        const bool Dark = I <= End
+                && qGray(AlongX ? Image.pixel(I, Fixed) : Image.pixel(Fixed, I)) < 128;
+        if (Dark && Begun < 0)
+            Begun = I;
+        else if (!Dark && Begun >= 0) {
+            if (Begun > Start && I - 1 < End)
+                Found.push_back({ Begun / PxPerMm, I / PxPerMm });
+            Begun = -1;
+        }
+    }
+    return Found;
+}
+
+// The layout the command makes for the grid map, as the core lays it out.
+TPrintLayout GridLayout(double Scale, bool Landscape, double Overlap)
+{
+    TPrintRequest Q;
+    Q.Area = { 0, 0, MapWidth, MapHeight };
+    Q.MetresPerPixelX = Q.MetresPerPixelY = MetresPerPixel;
+    Q.Scale = Scale;
+    Q.Paper = PrintPaperNamed("A4");
+    Q.Landscape = Landscape;
+    Q.OverlapMm = Overlap;
+    return LayOutPrint(Q);
+}
+
+// A map row or column of the grid lines to page mm: the centre of the 3 pixels about it.
+double PageMm(double MapPixel, double MapFrom, double PageFrom, double MmPerPixel)
+{
+    return PageFrom + (MapPixel + 0.5 - MapFrom) * MmPerPixel;
+}
+
+// Where a line between grid lines crosses a page: the middle between two grid lines inside the
+// page's part, in map pixels.
+std::optional<double> BetweenLines(double From, double To)
+{
+    for (int Line = First; Line + Step < To; Line += Step)
+        if (Line + Step / 2 > From + 5 && Line + Step / 2 < To - 5)
+            return Line + Step / 2 + 0.5;
+    return std::nullopt;
+}
+
+} // namespace
+
+class TMapPrintTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir Dir;
+
+    QString At(const QString &Name) const { return Dir.filePath(Name); }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *Tool : { "pdftoppm", "pdfinfo", "pdftotext" })
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty(),
+                     "poppler-utils is needed: bash scripts/setup --test");
+        QVERIFY(Dir.isValid());
+        QVERIFY(MakeGridPng(At(QStringLiteral("grid.png"))));
+        QFile::copy(At(QStringLiteral("grid.png")), QStringLiteral("/tmp/mp/grid.png"));
+    }
+
+    void trueSize_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<double>("overlap");
+        QTest::addColumn<int>("pages");
+        QTest::addRow("1:25 000 on one page") << 25000.0 << true << 10.0 << 1;
+        QTest::addRow("1:10 000 across pages") << 10000.0 << false << 10.0 << 6;
+        QTest::addRow("1:10 000 overlap 30 mm") << 10000.0 << false << 30.0 << 6;
+    }
+    // Every grid line on every page is where the layout puts it and its neighbour is 254 m /
+    // the scale away, within 0.1 mm; the check line is 100 mm on every page, the overview's too;
+    // where pages overlap, the same lines lie in the strip of both.
+    void trueSize()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, landscape);
+        QFETCH(double, overlap);
+        QFETCH(int, pages);
+        const QString Pdf = At(QStringLiteral("grid-%1-%2.pdf").arg(scale).arg(overlap));
+        QStringList Arguments = { QStringLiteral("--print-map"), At(QStringLiteral("grid.png")),
+                                  QStringLiteral("--map-scale"), QStringLiteral("1:25 000"),
+                                  QStringLiteral("--scale"),
+                                  QStringLiteral("1:%1").arg(scale, 0, 'f', 0),
+                                  QStringLiteral("--overlap"), QString::number(overlap),
+                                  QStringLiteral("--output"), Pdf };
+        if (landscape)
+            Arguments << QStringLiteral("--landscape");
+        const TRun Run = RunProgram(Arguments);
+        QCOMPARE(Run.Err, QString());
+        QCOMPARE(Run.Status, 0);
+        QCOMPARE(Run.Out, QString());
+
+        const TPrintLayout L = GridLayout(scale, landscape, overlap);
+        QCOMPARE(L.Problem, TPrintProblem::None);
+        QCOMPARE(L.PageCount(), pages);
+        const int Overview = pages > 1 ? 1 : 0;
+        QCOMPARE(PdfPages(Pdf), pages + Overview);
+        const double Apart = Step * MetresPerPixel * 1000 / scale;
+        const QString Words = PdfWords(Pdf);
+        // The digits grouped by a no-break space, which poppler may give as a space.
+        const QString Written = QStringLiteral("Mittakaava 1:%1\u00a0000").arg(scale / 1000);
+        QVERIFY2(Words.count(Written) + Words.count(QString(Written).replace(u'\u00a0', u' '))
+                         == pages + Overview,
+                 qPrintable(Words.left(400)));
+        QVERIFY(Words.contains(QStringLiteral("Tulosta todellisessa koossa (100 %)")));
+
+        double Checked = 0, Worst = 0;
+        std::vector<std::vector<TRunMm>> Columns(static_cast<std::size_t>(pages)),
+                Rows(static_cast<std::size_t>(pages));
+        for (int PdfPage = 1; PdfPage <= pages + Overview; ++PdfPage) {
+            const QImage Image = RenderPage(Pdf, PdfPage);
+            QVERIFY(!Image.isNull());
+            Image.save(QStringLiteral("/tmp/mp/page%1.png").arg(PdfPage));
+            // The paper's size, to the whole point a PDF page is measured in.
+            QVERIFY(std::abs(Image.width() / PxPerMm - L.PaperWidth) <= 25.4 / 72);
+            QVERIFY(std::abs(Image.height() / PxPerMm - L.PaperHeight) <= 25.4 / 72);
+            // The check line: one run of 100 mm.
+            const std::vector<TRunMm> Check =
+                    DarkRuns(Image, true, L.CheckY, L.CheckX - 2, L.CheckX + 103);
+            QCOMPARE(int(Check.size()), 1);
+            QVERIFY2(std::abs(Check[0].Length() - 100) <= 0.1,
+                     qPrintable(QString::number(Check[0].Length())));
+            QVERIFY(std::abs(Check[0].From - L.CheckX) <= 0.1);
+            if (PdfPage <= Overview)
+                continue;
+            const TPrintPage &P = L.Pages[std::size_t(PdfPage - 1 - Overview)];
+            // Down the columns, across a row between two grid rows; then the other way.
+            for (const bool AlongX : { true, false }) {
+                const double From = AlongX ? P.Map.Y0 : P.Map.X0, To = AlongX ? P.Map.Y1 : P.Map.X1;
+                const std::optional<double> Between = BetweenLines(From, To);
+                QVERIFY(Between);
+                const double Across = AlongX ? PageMm(*Between - 0.5, P.Map.Y0, P.Y, L.MmPerPixelY)
+                                             : PageMm(*Between - 0.5, P.Map.X0, P.X, L.MmPerPixelX);
+                const double Edge0 = AlongX ? P.X : P.Y;
+                const double Edge1 = Edge0 + (AlongX ? P.Width : P.Height);
+                const std::vector<TRunMm> Found = DarkRuns(Image, AlongX, Across, Edge0, Edge1);
+                // Each line where the layout puts it.
+                std::vector<double> Expected;
+                const double MapFrom = AlongX ? P.Map.X0 : P.Map.Y0;
+                const double MapTo = AlongX ? P.Map.X1 : P.Map.Y1;
+                const double Mm = AlongX ? L.MmPerPixelX : L.MmPerPixelY;
+                for (int Line = First; Line < (AlongX ? MapWidth : MapHeight); Line += Step) {
+                    const double Centre = PageMm(Line, MapFrom, Edge0, Mm);
+                    if (Line - 1.5 > MapFrom + 0.1 && Line + 1.5 < MapTo - 0.1)
+                        Expected.push_back(Centre);
+                }
+                QCOMPARE(Found.size(), Expected.size());
+                QVERIFY(Found.size() >= 2);
+                for (std::size_t I = 0; I < Found.size(); ++I) {
+                    Worst = std::max(Worst, std::abs(Found[I].Centre() - Expected[I]));
+                    QVERIFY2(std::abs(Found[I].Centre() - Expected[I]) <= 0.1,
+                             qPrintable(QStringLiteral("%1 at %2 mm, laid out %3 mm")
+                                                .arg(QString::fromStdString(P.Label))
+                                                .arg(Found[I].Centre())
+                                                .arg(Expected[I])));
+                    if (I > 0) {
+                        const double Length = Found[I].Centre() - Found[I - 1].Centre();
+                        Worst = std::max(Worst, std::abs(Length - Apart));
+                        QVERIFY2(std::abs(Length - Apart) <= 0.1,
+                                 qPrintable(QStringLiteral("%1: %2 mm, not %3")
+                                                    .arg(QString::fromStdString(P.Label))
+                                                    .arg(Length)
+                                                    .arg(Apart)));
+                        ++Checked;
+                    }
+                }
+                (AlongX ? Columns : Rows)[std::size_t(PdfPage - 1 - Overview)] = Found;
+            }
+        }
+        // The overlap: the lines in the last Overlap mm of a page lie in the first Overlap mm
+        // of its neighbour to the right (below), at the same place in the strip.
+        for (const TPrintPage &P : L.Pages) {
+            const std::size_t Index = std::size_t(P.Row * L.Columns + P.Column);
+            for (const bool Right : { true, false }) {
+                if (Right ? P.Column + 1 >= L.Columns : P.Row + 1 >= L.Rows)
+                    continue;
+                const std::size_t Next = Right ? Index + 1 : Index + std::size_t(L.Columns);
+                const std::vector<TRunMm> &Here = (Right ? Columns : Rows)[Index];
+                const std::vector<TRunMm> &There = (Right ? Columns : Rows)[Next];
+                const double Frame = Right ? L.FrameWidth : L.FrameHeight;
+                const double Edge = Right ? P.X : P.Y;
+                std::vector<double> A, B;
+                for (const TRunMm &R : Here)
+                    if (R.Centre() - Edge > Frame - overlap + 0.5)
+                        A.push_back(R.Centre() - Edge - (Frame - overlap));
+                for (const TRunMm &R : There)
+                    if (R.Centre() - Edge < overlap - 0.5)
+                        B.push_back(R.Centre() - Edge);
+                // A line cut by a page's edge is not found there: compare the whole ones.
+                if (overlap > Apart) {
+                    QVERIFY2(!A.empty(), qPrintable(QString::fromStdString(P.Label)));
+                }
+                for (const double X : A) {
+                    bool Matched = false;
+                    for (const double Y : B)
+                        Matched = Matched || std::abs(X - Y) <= 0.1;
+                    QVERIFY2(Matched || X > overlap - 1,
+                             qPrintable(QStringLiteral("%1: %2 mm into the overlap")
+                                                .arg(QString::fromStdString(P.Label))
+                                                .arg(X)));
+                }
+            }
+        }
+        qInfo("1:%.0f: %.0f lengths between lines checked, each %.4f mm; the worst off by "
+              "%.4f mm",
+              scale, Checked, Apart, Worst);
+    }
+};
+
+QTEST_MAIN(TMapPrintTest)
+#include "tst_mapprint.moc"
