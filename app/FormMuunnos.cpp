@@ -94,8 +94,11 @@ TFormMuunnos::TFormMuunnos(QWidget *Parent)
     BindHandlers();
     // Without the map module the map's commands say what to install (a look for its file,
     // nothing loaded).
-    if (!TFormKartta::ModuleFound())
+    if (!TFormKartta::ModuleFound()) {
+        ui->Kartta1->setText(tr("K&artta... (asenna mittakaava-kartta)"));
+        ui->Kartta1->setToolTip(TFormKartta::InstallText());
         ui->Kartta1->setStatusTip(TFormKartta::InstallText());
+    }
     GroupCommonScales({ ui->N1250001, ui->N1500001, ui->N11000001, ui->N12500001 });
     // Screen readers hear the menu items' shortcuts.
     TAccessibleMenuItem::Install();

@@ -1186,6 +1186,10 @@ Map scale converter: a distance on the map and on the ground at a given scale.</
         <source>Kartalla %1</source>
         <translation>On the map %1</translation>
     </message>
+    <message>
+        <source>K&amp;artta... (asenna mittakaava-kartta)</source>
+        <translation>&amp;Map... (install mittakaava-kartta)</translation>
+    </message>
 </context>
 <context>
     <name>TFormReitti</name>

@@ -1186,6 +1186,10 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
         <source>Kartalla %1</source>
         <translation>På kartan %1</translation>
     </message>
+    <message>
+        <source>K&amp;artta... (asenna mittakaava-kartta)</source>
+        <translation>Kar&amp;ta... (installera mittakaava-kartta)</translation>
+    </message>
 </context>
 <context>
     <name>TFormReitti</name>

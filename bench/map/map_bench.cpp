@@ -7,6 +7,8 @@
 //
 //   map_bench [DIR]          makes the scans in DIR (a temporary folder when none) and measures
 //   map_bench --measure FILE measures one file, one line of figures
+//   map_bench --shot FILE OUT.png  the window on FILE, a line of three points measured on it,
+//                            saved as a picture (to look at what the benchmark measures)
 #include "app/FormMuunnos.h"
 #include "numtext/DoubleSt.h"
 #include "tools/map/FormKartta.h"
@@ -104,10 +106,32 @@ int Measure(int argc, char **argv, const QString &Path)
     return 0;
 }
 
+int Shot(int argc, char **argv, const QString &Path, const QString &Out)
+{
+    QApplication Application(argc, argv);
+    LoadDecimalSeparator();
+    TFormMuunnos Main;
+    Main.show();
+    Main.Kartta1Click(nullptr);
+    auto *Window = Main.findChild<TFormKartta *>();
+    if (!Window || !Window->OpenFile(Path, 1))
+        return 1;
+    TMapView *View = Window->View();
+    const QSizeF Size = View->File()->Info().Size;
+    for (const QPointF &At : { QPointF(0.2, 0.2), QPointF(0.7, 0.25), QPointF(0.6, 0.7) })
+        emit View->PointAdded(QPointF(At.x() * Size.width(), At.y() * Size.height()));
+    QApplication::processEvents();
+    return Window->grab().save(Out) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--shot") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return Shot(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     if (argc == 3 && std::string(argv[1]) == "--measure") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return Measure(argc, argv, QString::fromLocal8Bit(argv[2]));

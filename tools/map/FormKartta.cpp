@@ -67,6 +67,23 @@ QString Plain(double X)
     return Text;
 }
 
+// A scale found by measuring, to four digits as a calibration tells it (a pixel in 500 is
+// 0.2 %): 24 999.95 is 1:25 000, 25 448.3 is 1:25 450.
+double Measured(double Scale)
+{
+    if (!(Scale > 0) || !std::isfinite(Scale))
+        return Scale;
+    const double Step = std::pow(10.0, std::floor(std::log10(Scale)) - 3);
+    return Step >= 1 ? std::round(Scale / Step) * Step : std::round(Scale);
+}
+
+// A raster's size in whole pixels, a PDF page's in points to a tenth.
+QString Whole(double X, bool Points)
+{
+    return Points ? FromStd(FixedFigure(X, 1, DecimalSeparator()))
+                  : QString::number(static_cast<qlonglong>(std::llround(X)));
+}
+
 QString Dpi(double X)
 {
     return Plain(X) + QStringLiteral(" dpi");
@@ -398,6 +415,11 @@ bool TFormKartta::OpenFile(const QString &Path, int Page)
     const TMapModuleLoad &Module = LoadMapModule();
     if (!Module.Reader)
         return Refuse(InstallText());
+    // Only a regular file is read: opening a named pipe for reading would wait for a writer
+    // forever, and a folder or a device is no map.
+    const QFileInfo Found(Path);
+    if (!Found.isFile() || !Found.isReadable())
+        return Refuse(OpenProblemText(int(TMapOpenProblem::Unreadable), 0, Name));
     // The header first, read by us: a map of ten billion pixels is refused before any reader
     // takes it on, and the resolution is what the file states, never a reader's default.
     const TImageInfo Header = ReadImageInfoAt(QFile::encodeName(Path).toStdString());
@@ -474,9 +496,10 @@ bool TFormKartta::OpenFile(const QString &Path, int Page)
     QString Described = Name;
     if (Info.Vector)
         Described += tr(", sivu %1/%2").arg(Info.Page).arg(Info.Pages);
-    Described += tr(", %1 × %2 %3")
-                         .arg(Figure(Info.Size.width(), 6), Figure(Info.Size.height(), 6),
-                              Info.Vector ? tr("pt") : tr("px"));
+    Described +=
+            tr(", %1 × %2 %3")
+                    .arg(Whole(Info.Size.width(), Info.Vector),
+                         Whole(Info.Size.height(), Info.Vector), Info.Vector ? tr("pt") : tr("px"));
     LabelTiedosto->setText(Described);
     LabelTila->clear();
     setWindowTitle(tr("Kartta – %1").arg(Name));
@@ -583,9 +606,10 @@ void TFormKartta::ShowCalibration()
                                     .arg(State.CalibrationPointsWanted));
     else
         LabelLahde->setText(SourceText(State));
-    LabelMittaa->setText(State.MeasureScale
-                                 ? tr("Mittaa mittakaavassa %1").arg(ScaleText(*State.MeasureScale))
-                                 : QString());
+    LabelMittaa->setText(
+            State.MeasureScale
+                    ? tr("Mittaa mittakaavassa %1").arg(ScaleText(Measured(*State.MeasureScale)))
+                    : QString());
     LabelPoikkeama->setText(
             State.DifferencePercent
                     ? tr("Kalibrointi poikkeaa painetusta mittakaavasta %1 %")

@@ -226,6 +226,8 @@ void TKartta::Open(const TMapFile &File)
     Read(FState.PrintedScaleField, Kept.PrintedScaleText, true);
     Read(FState.LengthField, Kept.LengthText, false);
     Read(FState.LengthYField, Kept.LengthYText, false);
+    // A kept text beyond the range of doubles was told of when it was typed.
+    FError.reset();
     Calibrate();
 }
 

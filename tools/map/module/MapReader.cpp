@@ -11,6 +11,7 @@
 #include <poppler-qt6.h>
 #include <poppler-version.h>
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -183,7 +184,8 @@ private:
         uchar *Pixels = Read.bits();
         const GSpacing Pixel = 4;
         const GSpacing Line = Read.bytesPerLine();
-        Read.fill(0xff);
+        // Opaque white where no band writes (the alpha of a map without one).
+        Read.fill(QColor(255, 255, 255, 255));
         CPLErrorReset();
         const auto Band = [&](int Number, int Offset) {
             return FSet->GetRasterBand(Number)->RasterIO(
@@ -276,6 +278,29 @@ private:
     TMapInfo FInfo;
 };
 
+// A geospatial PDF's georeference, as GDAL's PDF driver reads it (the US topographic maps,
+// maps exported from GIS): opened at 72 dpi, its pixels are the page's points, ours.
+void ReadPdfGeoreference(const QString &Path, int Page, int Pages, TMapInfo &Info)
+{
+    static const char *const Drivers[] = { "PDF", nullptr };
+    static const char *const Options[] = { "DPI=72", nullptr };
+    const QByteArray Name =
+            QFile::encodeName(Pages > 1 ? QStringLiteral("PDF:%1:%2").arg(Page).arg(Path) : Path);
+    auto *Set = GDALDataset::FromHandle(GDALOpenEx(
+            Name.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, Drivers, Options, nullptr));
+    if (!Set)
+        return;
+    ReadGeoreference(*Set, Info);
+    // The raster is the page rounded to whole points: its transform is brought to the page's.
+    if (Info.Georeference && Set->GetRasterXSize() > 0 && Set->GetRasterYSize() > 0) {
+        const double Kx = Set->GetRasterXSize() / Info.Size.width();
+        const double Ky = Set->GetRasterYSize() / Info.Size.height();
+        std::array<double, 6> &T = Info.Georeference->Transform;
+        T[1] *= Kx, T[4] *= Kx, T[2] *= Ky, T[5] *= Ky;
+    }
+    GDALClose(Set);
+}
+
 bool IsPdf(const QString &Path)
 {
     QFile File(Path);
@@ -327,6 +352,7 @@ TMapOpened OpenPdf(const QString &Path, int Page)
     Info.DpiX = 72;
     Info.DpiY = 72;
     Info.Format = QStringLiteral("PDF");
+    ReadPdfGeoreference(Path, Page, Opened.Pages, Info);
     Opened.File = std::make_unique<TPdfFile>(std::move(Document), std::move(Shown), Info);
     return Opened;
 }

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <cpl_conv.h>
 #include <cpl_string.h>
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
@@ -136,6 +137,30 @@ inline bool MakeGeoTiff(const std::string &Path, int Epsg, double Metres, double
     }
     GDALClose(Set);
     return Ok;
+}
+
+// A geospatial PDF made by GDAL's PDF driver from a GeoTIFF (as GIS programs export maps):
+// the raster on the page at Dpi, its georeference in the page's dictionaries.
+inline bool MakeGeoPdf(const std::string &From, const std::string &Path, int Dpi)
+{
+    // GDAL's PDF writer prints its numbers as the C library's locale writes them: under the
+    // decimal comma the georeference would be written unreadable.
+    const CPLThreadLocaleC InC;
+    GDALAllRegister();
+    GDALDriver *Driver = GetGDALDriverManager()->GetDriverByName("PDF");
+    auto *Source = static_cast<GDALDataset *>(GDALOpen(From.c_str(), GA_ReadOnly));
+    if (!Driver || !Source)
+        return false;
+    char **Options = nullptr;
+    const std::string Resolution = std::to_string(Dpi);
+    Options = CSLSetNameValue(Options, "DPI", Resolution.c_str());
+    GDALDataset *Made = Driver->CreateCopy(Path.c_str(), Source, FALSE, Options, nullptr, nullptr);
+    CSLDestroy(Options);
+    GDALClose(Source);
+    if (!Made)
+        return false;
+    GDALClose(Made);
+    return true;
 }
 
 // ---- PDF: A4 upright, a line 100 mm long from (30 mm, 50 mm) to the right, 0.3 mm wide;

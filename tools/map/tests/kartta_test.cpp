@@ -345,6 +345,13 @@ TEST_F(KarttaTest, CalibrationKeptPerFile)
     EXPECT_EQ(Other.State().CalibrationPoints, (std::vector<TMapPoint>{ { 0, 0 }, { 500, 0 } }));
     EXPECT_DOUBLE_EQ(Other.State().Calibration.Nature.AlongX(), 2);
     EXPECT_EQ(Kept.Count(), 1u); // b was only looked at
+
+    // A kept text beyond the range of doubles is not told of again on reopening.
+    Other.EditPrintedScale("1e309");
+    EXPECT_TRUE(Other.TakeError());
+    Other.Open(Scan("/maps/a.png", std::nullopt));
+    EXPECT_EQ(Other.State().PrintedScaleField.Text, "1e309");
+    EXPECT_FALSE(Other.TakeError());
 }
 
 TEST_F(KarttaTest, TracingWithTheKeys)

@@ -19,7 +19,9 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,6 +29,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +71,8 @@ public:
 private:
     QTemporaryDir Dir;
     QString Scan, Scan72, Geo3067, Geo3857, Pdf, Pdf3;
+    // The user's decimal separator, as the locale of the run gives it: both runs of the test.
+    char Separator = '.';
 
     TMapView *View() const { return Window()->View(); }
 
@@ -99,10 +105,22 @@ private:
 
     double Number(const char *Name) const { return FirstNumber(Text(Name)); }
 
+    // How dark the view draws the map point At, 0 white to 255 black, from a grab of the view
+    // as it is on the screen, the line and the cross hair left out.
+    int DarknessAt(QPointF At)
+    {
+        View()->SetLine({}, false, {});
+        const QImage Shown = View()->grab().toImage();
+        const QPoint Pixel = View()->ToView(At).toPoint();
+        return 255 - qGray(Shown.pixel(Pixel));
+    }
+
 private slots:
     void initTestCase()
     {
         QuietOffscreenNotes();
+        LoadDecimalSeparator();
+        Separator = DecimalSeparator();
         QVERIFY(Dir.isValid());
         Scan = Dir.filePath(QStringLiteral("scan.png"));
         Scan72 = Dir.filePath(QStringLiteral("noresolution.tif"));
@@ -118,7 +136,7 @@ private slots:
         QVERIFY(TestMaps::MakePdf(Pdf));
         QVERIFY(TestMaps::MakePdf(Pdf3, 3));
     }
-    void init() { QVERIFY(Form.Open(DecimalSeparator())); }
+    void init() { QVERIFY(Form.Open(Separator)); }
     void cleanup() { Form.Close(); }
 
     void builtOnFirstUseFittedAndClosedWithEsc()
@@ -169,12 +187,16 @@ private slots:
     {
         MainAt(QStringLiteral("25000"));
         QVERIFY(OpenMap(Scan));
+        QCOMPARE(Line("LabelTiedosto"), QStringLiteral("scan.png, 1200 × 900 px"));
         // Where the calibration comes from, always said.
         QCOMPARE(Line("LabelLahde"),
                  QStringLiteral("%1 tiedoston tarkkuudella 300 dpi").arg(ScaleText(25000)));
         QCOMPARE(Line("LabelMittaa"),
                  QStringLiteral("Mittaa mittakaavassa %1").arg(ScaleText(25000)));
 
+        // The map is drawn: the bar dark on white paper.
+        QVERIFY(DarknessAt((TestMaps::BarFrom + TestMaps::BarTo) / 2) > 100);
+        QVERIFY(DarknessAt(QPointF(600, 450)) < 10);
         // The scale bar clicked at the fitted zoom: within 1 % (a screen pixel at each end).
         Click(TestMaps::BarFrom);
         Click(TestMaps::BarTo);
@@ -220,6 +242,41 @@ private slots:
         QVERIFY(Line("LabelLahde").startsWith(ScaleText(50000)));
     }
 
+    // The scale bar clicked as two points 1 km apart: the scan measures at 1:25 000 from its
+    // resolution; a printed scale of 1:24 000 typed shows the difference in percent.
+    void calibratedByTwoPointsAgainstThePrintedScale()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan));
+        Type(In("EditPituus"), QStringLiteral("1 km"));
+        QTest::mouseClick(In<QPushButton>("ButtonPisteet"), Qt::LeftButton);
+        QVERIFY(Line("LabelLahde").contains(QStringLiteral("1/2")));
+        ClickAtFullZoom(TestMaps::BarFrom);
+        ClickAtFullZoom(TestMaps::BarTo);
+        QVERIFY2(Line("LabelLahde").startsWith(QStringLiteral("Kaksi pistettä: 2")),
+                 qPrintable(Line("LabelLahde")));
+        // No point of the line was added while calibrating.
+        QVERIFY(Window()->Core().State().Points.empty());
+        QCOMPARE(Line("LabelMittaa"),
+                 QStringLiteral("Mittaa mittakaavassa %1").arg(ScaleText(25000)));
+        Type(In("EditPainettu"), QStringLiteral("1:24 000"));
+        // 25 000 against 24 000: 4.2 % (to a pixel at each end of the bar).
+        const double Percent = FirstNumber(Line("LabelPoikkeama"));
+        QVERIFY2(qAbs(Percent - 4.2) < 0.3, qPrintable(Line("LabelPoikkeama")));
+        QVERIFY(Line("LabelPoikkeama")
+                        .startsWith(
+                                QStringLiteral("Kalibrointi poikkeaa painetusta mittakaavasta ")));
+        // The units followed: the bar in cm on the map, in km in nature.
+        ClickAtFullZoom(TestMaps::BarFrom);
+        ClickAtFullZoom(TestMaps::BarTo);
+        QVERIFY(ApplyStep(*Form, QStringLiteral("mapunit=cm")));
+        QVERIFY(ApplyStep(*Form, QStringLiteral("natureunit=km")));
+        QVERIFY2(Text("EditYhteensaKartalla").endsWith(QStringLiteral(" cm")),
+                 qPrintable(Text("EditYhteensaKartalla")));
+        QVERIFY(Text("EditYhteensaLuonnossa").endsWith(QStringLiteral(" km")));
+        QVERIFY(qAbs(Number("EditYhteensaLuonnossa") - 1) < 0.003);
+    }
+
     // A TIFF without a resolution tag has none (Qt would claim 96 dpi).
     void scanWithoutResolutionAsksForOne()
     {
@@ -256,9 +313,13 @@ private slots:
         QFETCH(QString, said);
         MainAt(QStringLiteral("25000"));
         QVERIFY(OpenMap(Dir.filePath(file)));
-        QVERIFY2(Line("LabelLahde")
-                         .contains(said.replace(u'.', QChar::fromLatin1(DecimalSeparator()))),
+        QVERIFY2(Line("LabelLahde").contains(said.replace(u'.', QChar::fromLatin1(Separator))),
                  qPrintable(Line("LabelLahde")));
+        View()->SetZoom(1);
+        View()->CentreOn((TestMaps::GeoFrom + TestMaps::GeoTo) / 2);
+        QVERIFY(DarknessAt((TestMaps::GeoFrom + TestMaps::GeoTo) / 2) > 200);
+        QVERIFY(DarknessAt((TestMaps::GeoFrom + TestMaps::GeoTo) / 2 + QPointF(0, 20)) < 60);
+        View()->Fit();
         Click(TestMaps::GeoFrom);
         Click(TestMaps::GeoTo);
         QVERIFY2(qAbs(Number("EditYhteensaLuonnossa") / metres - 1) < 0.01,
@@ -276,7 +337,15 @@ private slots:
         MainAt(QStringLiteral("25000"));
         QVERIFY(OpenMap(Pdf));
         QVERIFY(View()->File()->Info().Vector);
+        // QPdfWriter writes A4 as 595 x 842 points.
+        QCOMPARE(Line("LabelTiedosto"),
+                 QStringLiteral("page.pdf, sivu 1/1, 595%1 × 842%1 pt")
+                         .arg(QChar::fromLatin1(Separator) + QStringLiteral("0")));
         QCOMPARE(Line("LabelLahde"), QStringLiteral("%1 PDF-sivun koosta").arg(ScaleText(25000)));
+        // The page drawn: its line dark, the paper white, sharp at 8 times the zoom too.
+        const QPointF Middle = (TestMaps::PdfFrom + TestMaps::PdfTo) / 2;
+        QVERIFY(DarknessAt(Middle) > 100);
+        QVERIFY(DarknessAt(Middle + QPointF(0, 30)) < 10);
         Click(TestMaps::PdfFrom);
         Click(TestMaps::PdfTo);
         QVERIFY2(qAbs(Number("EditYhteensaKartalla") / 100 - 1) < 0.01,
@@ -285,8 +354,32 @@ private slots:
         // Zoomed in, the page is drawn anew at that zoom: tiles of the new zoom are rendered.
         const int Rendered = View()->TilesRendered();
         View()->SetZoom(8);
+        View()->CentreOn(Middle);
         View()->RenderShown();
         QVERIFY(View()->TilesRendered() > Rendered);
+        // The line is 0.3 mm wide: 6.8 screen pixels at this zoom, black across its middle
+        // and white 3 pixels beyond its edge.
+        QVERIFY(DarknessAt(Middle) > 240);
+        QVERIFY(DarknessAt(Middle + QPointF(0, 0.15 * TestMaps::PointsPerMm + 3 / 8.0)) < 20);
+    }
+
+    // A geospatial PDF: the GeoTIFF's 2 m pixels put on a page at 144 dpi, the line measured
+    // in nature by the PDF's own georeference.
+    void geospatialPdfMeasuresByItsGeoreference()
+    {
+        const QString GeoPdf = Dir.filePath(QStringLiteral("geo.pdf"));
+        QVERIFY(TestMaps::MakeGeoPdf(Geo3067.toStdString(), GeoPdf.toStdString(), 144));
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(GeoPdf));
+        QVERIFY(View()->File()->Info().Vector);
+        QVERIFY2(Line("LabelLahde").startsWith(QStringLiteral("Georeferointi: 4 m/px")),
+                 qPrintable(Line("LabelLahde")));
+        // The line of the GeoTIFF from column 100 to 900 on the page: 1600 m.
+        const double PointsPerPixel = 72.0 / 144;
+        ClickAtFullZoom(TestMaps::GeoFrom * PointsPerPixel);
+        ClickAtFullZoom(TestMaps::GeoTo * PointsPerPixel);
+        QVERIFY2(qAbs(Number("EditYhteensaLuonnossa") - 1600) <= 4,
+                 qPrintable(Text("EditYhteensaLuonnossa")));
     }
 
     void pdfOfSeveralPagesAsksWhichPage()
@@ -312,6 +405,11 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("missing") << QStringLiteral("missing.png") << 1
                                  << QStringLiteral("ei voi lukea");
+        // A named pipe nobody writes to: opened for reading it would wait forever.
+        QTest::newRow("named pipe")
+                << QStringLiteral("pipe.png") << 1 << QStringLiteral("ei voi lukea");
+        QTest::newRow("folder") << QStringLiteral("folder.png") << 1
+                                << QStringLiteral("ei voi lukea");
         QTest::newRow("not a map")
                 << QStringLiteral("text.png") << 1 << QStringLiteral("muotoa ei lueta");
         QTest::newRow("cut short")
@@ -341,6 +439,10 @@ private slots:
             Cut.write(Whole.read(Whole.size() / 3));
         }
         QVERIFY(TestMaps::MakeLockedPdf(Dir.filePath(QStringLiteral("locked.pdf")).toStdString()));
+        const QByteArray Pipe = QFile::encodeName(Dir.filePath(QStringLiteral("pipe.png")));
+        QVERIFY(QFileInfo::exists(QString::fromLocal8Bit(Pipe))
+                || mkfifo(Pipe.constData(), 0600) == 0);
+        QVERIFY(QDir(Dir.path()).mkpath(QStringLiteral("folder.png")));
         QVERIFY(TestMaps::MakeHugeTiff(Dir.filePath(QStringLiteral("huge.tif")).toStdString()));
 
         QVERIFY(OpenMap(Scan));
@@ -402,6 +504,23 @@ private slots:
         QVERIFY(Window()->isVisible());
         KeyToWindow(Qt::Key_Escape);
         QVERIFY(!Window()->isVisible());
+    }
+
+    // A double click adds its point once and ends the line; the next click starts a new one.
+    void doubleClickEndsTheLine()
+    {
+        MainAt(QStringLiteral("25000"));
+        QVERIFY(OpenMap(Scan));
+        Click(TestMaps::ScanPoints[0]);
+        // A double click as Qt delivers it: press, release, the double click, release.
+        const QPoint At = View()->ToView(TestMaps::ScanPoints[1]).toPoint();
+        QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, At);
+        QTest::mouseDClick(View(), Qt::LeftButton, Qt::NoModifier, At);
+        QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, At);
+        QCOMPARE(Window()->Core().State().Points.size(), std::size_t(2));
+        QVERIFY(Window()->Core().State().Ended);
+        Click(TestMaps::ScanPoints[2]);
+        QCOMPARE(Window()->Core().State().Points.size(), std::size_t(1));
     }
 
     void legsGoToTheRouteCardAndTheAreaToTheAreaWindow()
@@ -466,9 +585,12 @@ private slots:
         Form.Close();
         qputenv("MITTAKAAVA_MAP_MODULE",
                 QFile::encodeName(Dir.filePath(QStringLiteral("none.so"))));
-        QVERIFY(Form.Open(DecimalSeparator()));
+        QVERIFY(Form.Open(Separator));
         const QString Install = TFormKartta::InstallText();
-        QCOMPARE(Control<QAction>(*Form, "Kartta1")->statusTip(), Install);
+        // The menu item says it, and a screen reader hears why in its description.
+        QCOMPARE(Control<QAction>(*Form, "Kartta1")->text(),
+                 QStringLiteral("K&artta... (asenna mittakaava-kartta)"));
+        QCOMPARE(Control<QAction>(*Form, "Kartta1")->toolTip(), Install);
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&*Form));
         KeyToWindow(Qt::Key_K, Qt::ControlModifier);
@@ -503,7 +625,7 @@ private slots:
         Form.Close();
         TTranslations Translations(static_cast<TLanguage>(language));
         Translations.Install();
-        QVERIFY(Form.Open(DecimalSeparator()));
+        QVERIFY(Form.Open(Separator));
         QCOMPARE(Control<QAction>(*Form, "Kartta1")->text(), command);
         QCOMPARE(Control<QAction>(*Form, "AvaaKartta1")->text(), open);
         MainAt(QStringLiteral("25000"));
