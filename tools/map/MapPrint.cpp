@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <cstdio>
 
 namespace {
 
@@ -234,7 +233,6 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
             const int Py = P.PixelsY > 0 ? P.PixelsY
                                          : std::max(1, int(std::lround(P.Height / 25.4 * 600)));
             const QImage Image = ReadPart(Read, P.Map, Px, Py);
-            fprintf(stderr, "img %d %d fmt %d px %08x %08x\n", Image.width(), Image.height(), int(Image.format()), Image.pixel(60, 100), Image.pixel(100, 100));
             Painter.drawImage(QRectF(P.X, P.Y, P.Width, P.Height), Image);
             PaintMarks(Painter, L, P);
             PaintFooter(Painter, Job, Words,

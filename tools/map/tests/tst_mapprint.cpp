@@ -185,7 +185,6 @@ private slots:
                      "poppler-utils is needed: bash scripts/setup --test");
         QVERIFY(Dir.isValid());
         QVERIFY(MakeGridPng(At(QStringLiteral("grid.png"))));
-        QFile::copy(At(QStringLiteral("grid.png")), QStringLiteral("/tmp/mp/grid.png"));
     }
 
     void trueSize_data()
@@ -241,7 +240,6 @@ private slots:
         for (int PdfPage = 1; PdfPage <= pages + Overview; ++PdfPage) {
             const QImage Image = RenderPage(Pdf, PdfPage);
             QVERIFY(!Image.isNull());
-            Image.save(QStringLiteral("/tmp/mp/page%1.png").arg(PdfPage));
             // The paper's size, to the whole point a PDF page is measured in.
             QVERIFY(std::abs(Image.width() / PxPerMm - L.PaperWidth) <= 25.4 / 72);
             QVERIFY(std::abs(Image.height() / PxPerMm - L.PaperHeight) <= 25.4 / 72);
