@@ -131,7 +131,15 @@ TPrintLayout LayOutPrint(const TPrintRequest &Q)
     // at PrintDpi or that where it is finer.
     L.FileDpi = 25.4 / std::min(L.MmPerPixelX, L.MmPerPixelY);
     if (!Q.Vector) {
-        L.Dpi = std::clamp(L.FileDpi, PrintDpi, FinestPrintDpi);
+        // A whole number of print pixels to a file pixel, or file pixels to a print pixel:
+        // every pixel of the map then as wide as the next on paper, none doubled here and
+        // not there by a ratio such as 254 to 300.
+        if (L.FileDpi < PrintDpi)
+            L.Dpi = L.FileDpi * std::ceil(PrintDpi / L.FileDpi - 1e-9);
+        else if (L.FileDpi > FinestPrintDpi)
+            L.Dpi = L.FileDpi / std::ceil(L.FileDpi / FinestPrintDpi - 1e-9);
+        else
+            L.Dpi = L.FileDpi;
         L.Blurred = 25.4 / std::max(L.MmPerPixelX, L.MmPerPixelY) < BlurredBelowDpi;
     }
 

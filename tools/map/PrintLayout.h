@@ -66,7 +66,8 @@ struct TPrintRequest
     // The check line measured on the printer (mm, 100 when it prints true).
     double MeasuredMm = 100;
     // A vector page (a PDF) is not resampled; a raster is, at PrintDpi or the file's own on
-    // paper where that is finer (up to FinestPrintDpi).
+    // paper where that is finer (up to FinestPrintDpi), rounded to a whole number of print
+    // pixels per file pixel (254 dpi on paper is printed at 508).
     bool Vector = false;
 };
 

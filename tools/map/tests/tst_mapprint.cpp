@@ -139,10 +139,12 @@ std::vector<TRunMm> DarkRuns(const QImage &Image, bool AlongX, double Across, do
 }
 
 // The layout the command makes for the grid map, as the core lays it out.
-TPrintLayout GridLayout(double Scale, bool Landscape, double Overlap)
+TPrintLayout GridLayout(double Scale, bool Landscape, double Overlap, double Measured,
+                        const TMapRect &Area)
 {
     TPrintRequest Q;
-    Q.Area = { 0, 0, MapWidth, MapHeight };
+    Q.Area = Area;
+    Q.MeasuredMm = Measured;
     Q.MetresPerPixelX = Q.MetresPerPixelY = MetresPerPixel;
     Q.Scale = Scale;
     Q.Paper = PrintPaperNamed("A4");
@@ -192,10 +194,19 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<double>("overlap");
+        QTest::addColumn<double>("measured");
+        QTest::addColumn<QString>("area");
         QTest::addColumn<int>("pages");
-        QTest::addRow("1:25 000 on one page") << 25000.0 << true << 10.0 << 1;
-        QTest::addRow("1:10 000 across pages") << 10000.0 << false << 10.0 << 6;
-        QTest::addRow("1:10 000 overlap 30 mm") << 10000.0 << false << 30.0 << 6;
+        QTest::addRow("1:25 000 on one page") << 25000.0 << true << 10.0 << 100.0 << QString() << 1;
+        QTest::addRow("1:10 000 across pages")
+                << 10000.0 << false << 10.0 << 100.0 << QString() << 6;
+        QTest::addRow("1:10 000 overlap 30 mm")
+                << 10000.0 << false << 30.0 << 100.0 << QString() << 6;
+        // A printer that printed the check line 97 mm: all 100/97 larger, so that it prints true.
+        QTest::addRow("1:25 000 measured 97 mm")
+                << 25000.0 << true << 10.0 << 97.0 << QString() << 1;
+        QTest::addRow("1:10 000 of an area") << 10000.0 << false << 10.0 << 100.0
+                                              << QStringLiteral("100,130,1250,1000") << 2;
     }
     // Every grid line on every page is where the layout puts it and its neighbour is 254 m /
     // the scale away, within 0.1 mm; the check line is 100 mm on every page, the overview's too;
@@ -205,8 +216,10 @@ private slots:
         QFETCH(double, scale);
         QFETCH(bool, landscape);
         QFETCH(double, overlap);
+        QFETCH(double, measured);
+        QFETCH(QString, area);
         QFETCH(int, pages);
-        const QString Pdf = At(QStringLiteral("grid-%1-%2.pdf").arg(scale).arg(overlap));
+        const QString Pdf = At(QStringLiteral("%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())));
         QStringList Arguments = { QStringLiteral("--print-map"), At(QStringLiteral("grid.png")),
                                   QStringLiteral("--map-scale"), QStringLiteral("1:25 000"),
                                   QStringLiteral("--scale"),
@@ -215,17 +228,27 @@ private slots:
                                   QStringLiteral("--output"), Pdf };
         if (landscape)
             Arguments << QStringLiteral("--landscape");
+        if (measured != 100)
+            Arguments << QStringLiteral("--measured") << QString::number(measured);
+        TMapRect Area{ 0, 0, MapWidth, MapHeight };
+        if (!area.isEmpty()) {
+            Arguments << QStringLiteral("--area") << area;
+            const QStringList Corners = area.split(u',');
+            Area = { Corners[0].toDouble(), Corners[1].toDouble(), Corners[2].toDouble(),
+                     Corners[3].toDouble() };
+        }
         const TRun Run = RunProgram(Arguments);
         QCOMPARE(Run.Err, QString());
         QCOMPARE(Run.Status, 0);
         QCOMPARE(Run.Out, QString());
 
-        const TPrintLayout L = GridLayout(scale, landscape, overlap);
+        const TPrintLayout L = GridLayout(scale, landscape, overlap, measured, Area);
+        const double Correction = 100 / measured;
         QCOMPARE(L.Problem, TPrintProblem::None);
         QCOMPARE(L.PageCount(), pages);
         const int Overview = pages > 1 ? 1 : 0;
         QCOMPARE(PdfPages(Pdf), pages + Overview);
-        const double Apart = Step * MetresPerPixel * 1000 / scale;
+        const double Apart = Step * MetresPerPixel * 1000 / scale * Correction;
         const QString Words = PdfWords(Pdf);
         // The digits grouped by a no-break space, which poppler may give as a space.
         const QString Written = QStringLiteral("Mittakaava 1:%1\u00a0000").arg(scale / 1000);
@@ -243,11 +266,11 @@ private slots:
             // The paper's size, to the whole point a PDF page is measured in.
             QVERIFY(std::abs(Image.width() / PxPerMm - L.PaperWidth) <= 25.4 / 72);
             QVERIFY(std::abs(Image.height() / PxPerMm - L.PaperHeight) <= 25.4 / 72);
-            // The check line: one run of 100 mm.
+            // The check line: one run of 100 mm (times the correction).
             const std::vector<TRunMm> Check =
-                    DarkRuns(Image, true, L.CheckY, L.CheckX - 2, L.CheckX + 103);
+                    DarkRuns(Image, true, L.CheckY, L.CheckX - 2, L.CheckX + 100 * Correction + 2);
             QCOMPARE(int(Check.size()), 1);
-            QVERIFY2(std::abs(Check[0].Length() - 100) <= 0.1,
+            QVERIFY2(std::abs(Check[0].Length() - 100 * Correction) <= 0.1,
                      qPrintable(QString::number(Check[0].Length())));
             QVERIFY(std::abs(Check[0].From - L.CheckX) <= 0.1);
             if (PdfPage <= Overview)
@@ -333,6 +356,128 @@ private slots:
         qInfo("1:%.0f: %.0f lengths between lines checked, each %.4f mm; the worst off by "
               "%.4f mm",
               scale, Checked, Apart, Worst);
+    }
+
+    // A GeoTIFF of 2 m pixels at 254 dpi is a map at 1:20 000: printed so without a scale
+    // typed, its 800-pixel line (1600 m) is 80 mm; in Web Mercator at 60° N the pixels are
+    // half as long in nature: the map is at 1:10 000, the page says at which latitude it was
+    // corrected, and the line (800 m) is 80 mm again.
+    void geoTiff_data()
+    {
+        QTest::addColumn<int>("epsg");
+        QTest::addColumn<double>("centreY");
+        QTest::addColumn<QString>("scaleWords");
+        QTest::addColumn<double>("lineMm");
+        QTest::addColumn<QString>("latitude");
+        QTest::addRow("EPSG:3067") << 3067 << 6700000.0 << QStringLiteral("1:20 000") << 80.0
+                                   << QString();
+        QTest::addRow("Web Mercator at 60 N")
+                << 3857 << TestMaps::MercatorNorthing(60) << QStringLiteral("1:10 000") << 80.0
+                << QStringLiteral("leveysasteella 60");
+    }
+    void geoTiff()
+    {
+        QFETCH(int, epsg);
+        QFETCH(double, centreY);
+        QFETCH(QString, scaleWords);
+        QFETCH(double, lineMm);
+        QFETCH(QString, latitude);
+        const QString Tiff = At(QStringLiteral("geo-%1.tif").arg(epsg));
+        QVERIFY(TestMaps::MakeGeoTiff(Tiff.toStdString(), epsg, 2, 500000, centreY,
+                                      TestMaps::GeoSize, 254));
+        const QString Pdf = At(QStringLiteral("geo-%1.pdf").arg(epsg));
+        const TRun Run = RunProgram({ QStringLiteral("--print-map"), Tiff,
+                                      QStringLiteral("--output"), Pdf });
+        QCOMPARE(Run.Err, QString());
+        QCOMPARE(Run.Status, 0);
+        QCOMPARE(PdfPages(Pdf), 1);
+        const QString Words = PdfWords(Pdf).replace(u'\u00a0', u' ');
+        QVERIFY2(Words.contains(QStringLiteral("Mittakaava ") + scaleWords), qPrintable(Words));
+        if (!latitude.isEmpty())
+            QVERIFY2(Words.contains(latitude), qPrintable(Words));
+
+        const QImage Image = RenderPage(Pdf, 1);
+        QVERIFY(!Image.isNull());
+        // The line's rows 499 to 501 of the map, 0.1 mm to the pixel at 1:20 000 (at 1:10 000
+        // Web Mercator's pixels are 1 m: 0.1 mm too).
+        const double Y = PrintMarginMm + 500.5 * 0.1;
+        const std::vector<TRunMm> Found = DarkRuns(Image, true, Y, PrintMarginMm - 1, 200);
+        QCOMPARE(int(Found.size()), 1);
+        qInfo("%s: the line is %.4f mm, from %.4f mm", QTest::currentDataTag(),
+              Found[0].Length(), Found[0].From);
+        QVERIFY2(std::abs(Found[0].Length() - lineMm) <= 0.1,
+                 qPrintable(QString::number(Found[0].Length())));
+        QVERIFY(std::abs(Found[0].From - (PrintMarginMm + TestMaps::GeoFrom.x() * 0.1)) <= 0.1);
+    }
+
+    // The command's refusals: one line on standard error, nothing written, status 2 for what is
+    // not taken and 1 for a file that cannot be written.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        const QString Grid = At(QStringLiteral("grid.png"));
+        const QString Out = At(QStringLiteral("refused.pdf"));
+        const auto Print = [&](const QStringList &More) {
+            return QStringList{ QStringLiteral("--print-map"), Grid } + More;
+        };
+        const QString Scale = QStringLiteral("--map-scale=1:25000");
+        const QString Output = QStringLiteral("--output=") + Out;
+        QTest::addRow("scale not known") << Print({ Output }) << 2
+                                         << QStringLiteral("mittakaavaa ei tiedetä");
+        QTest::addRow("scale not read") << Print({ Scale, Output, QStringLiteral("--scale=abc") })
+                                        << 2 << QStringLiteral("\"abc\"");
+        QTest::addRow("scale 0") << Print({ Scale, Output, QStringLiteral("--scale=0") }) << 2
+                                 << QStringLiteral("\"0\"");
+        QTest::addRow("scale infinite")
+                << Print({ Scale, Output, QStringLiteral("--scale=1e4999") }) << 2
+                << QStringLiteral("lukualueen ulkopuolella");
+        QTest::addRow("no output") << Print({ Scale }) << 2 << QStringLiteral("--output");
+        QTest::addRow("not a pdf") << Print({ Scale, QStringLiteral("--output=x.svg") }) << 2
+                                   << QStringLiteral(".pdf");
+        QTest::addRow("paper A5") << Print({ Scale, Output, QStringLiteral("--paper=A5") }) << 2
+                                  << QStringLiteral("\"A5\"");
+        QTest::addRow("area not four numbers")
+                << Print({ Scale, Output, QStringLiteral("--area=1,2,3") }) << 2
+                << QStringLiteral("X0,Y0,X1,Y1");
+        QTest::addRow("area outside the map")
+                << Print({ Scale, Output, QStringLiteral("--area=5000,5000,6000,6000") }) << 2
+                << QStringLiteral("ei osu karttaan");
+        QTest::addRow("overlap not read")
+                << Print({ Scale, Output, QStringLiteral("--overlap=lots") }) << 2
+                << QStringLiteral("\"lots\"");
+        QTest::addRow("overlap half the frame")
+                << Print({ Scale, Output, QStringLiteral("--overlap=200") }) << 2
+                << QStringLiteral("Limityksen");
+        QTest::addRow("measured 20 mm")
+                << Print({ Scale, Output, QStringLiteral("--measured=20") }) << 2
+                << QStringLiteral("50–200 mm");
+        QTest::addRow("over 100 pages")
+                << Print({ Scale, Output, QStringLiteral("--scale=1:1000") }) << 2
+                << QStringLiteral("enintään 100");
+        QTest::addRow("map missing")
+                << QStringList{ QStringLiteral("--print-map"), At(QStringLiteral("none.png")),
+                                Scale, Output }
+                << 2 << QStringLiteral("none.png");
+        QTest::addRow("option without --print-map")
+                << QStringList{ QStringLiteral("--overlap=5") } << 2
+                << QStringLiteral("--print-map");
+        QTest::addRow("cannot be written")
+                << Print({ Scale, QStringLiteral("--output=/nonexistent/folder/map.pdf") }) << 1
+                << QStringLiteral("/nonexistent/folder");
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        const TRun Run = RunProgram(arguments);
+        QCOMPARE(Run.Status, status);
+        QCOMPARE(Run.Out, QString());
+        QVERIFY2(Run.Err.contains(says), qPrintable(Run.Err));
+        QVERIFY2(Run.Err.count(u'\n') <= 2, qPrintable(Run.Err));
+        QVERIFY(!QFile::exists(At(QStringLiteral("refused.pdf"))));
     }
 };
 
