@@ -12,8 +12,16 @@ TEST(BarSegment, LargestOfOneTwoFive)
     {
         double Longest, Expected;
     } Cases[] = {
-        { 40, 20 }, { 1000, 1000 }, { 999.9, 500 }, { 0.07, 0.05 }, { 2, 2 },
-        { 4.999, 2 }, { 5, 5 }, { 1e-3, 1e-3 }, { 0, 0 }, { -1, 0 },
+        { 40, 20 },
+        { 1000, 1000 },
+        { 999.9, 500 },
+        { 0.07, 0.05 },
+        { 2, 2 },
+        { 4.999, 2 },
+        { 5, 5 },
+        { 1e-3, 1e-3 },
+        { 0, 0 },
+        { -1, 0 },
         { std::numeric_limits<double>::infinity(), 0 },
     };
     for (const auto &Case : Cases)
@@ -27,12 +35,8 @@ TEST(BarSegment, SegmentAtScale)
         double UnitMm, Scale, Segment, Mm;
     } Cases[] = {
         // 1 km at 1:25 000 is exactly 40 mm: a rounding must not drop it to 500 m.
-        { 1000, 25000, 1000, 40 },
-        { 1000, 5000, 200, 40 },
-        { 1000, 10000, 200, 20 },
-        { 1000, 20000, 500, 25 },
-        { 1609344, 24000, 0.5, 33.528 },
-        { 304.8, 24000, 2000, 25.4 },
+        { 1000, 25000, 1000, 40 }, { 1000, 5000, 200, 40 },         { 1000, 10000, 200, 20 },
+        { 1000, 20000, 500, 25 },  { 1609344, 24000, 0.5, 33.528 }, { 304.8, 24000, 2000, 25.4 },
     };
     for (const auto &Case : Cases) {
         const auto Bar = BarSegment(Case.UnitMm, Case.Scale);

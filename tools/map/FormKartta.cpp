@@ -8,6 +8,7 @@
 #include "controls/ToolProblemText.h"
 #include "core/ReadingFigure.h"
 #include "numtext/DoubleSt.h"
+#include "tools/map/DialogTulosta.h"
 #include "tools/map/MapModule.h"
 #include "tools/map/MapModuleLoader.h"
 #include "tools/map/MapView.h"
@@ -186,6 +187,9 @@ void TFormKartta::BuildControls()
     ButtonTodellinen = NewButton("ButtonTodellinen", tr("&Todellinen koko"),
                                  QKeySequence(Qt::CTRL | Qt::Key_U));
     ButtonNaytto = NewButton("ButtonNaytto", tr("Kali&broi näyttö..."));
+    // Every letter of its name is another control's access letter: the key alone.
+    ButtonTulosta = NewButton("ButtonTulosta", tr("Tulosta mittakaavassa..."),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     // Ctrl+= too: plus is shifted on most keyboards, and Ctrl with the key itself is typed.
     auto *ZoomInToo = new QAction(this);
     ZoomInToo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
@@ -210,6 +214,7 @@ void TFormKartta::BuildControls()
             [this] { Guarded([this] { TrueSize(); }); });
     connect(ButtonNaytto, &QPushButton::clicked, this,
             [this] { Guarded([this] { CalibrateScreen(); }); });
+    connect(ButtonTulosta, &QPushButton::clicked, this, [this] { Guarded([this] { Tulosta(); }); });
 
     // ---- Calibration ----
     CBKalibrointi = new QComboBox(this);
@@ -315,7 +320,8 @@ void TFormKartta::BuildControls()
     for (QWidget *Button :
          { static_cast<QWidget *>(ButtonAvaa), static_cast<QWidget *>(ButtonSuurenna),
            static_cast<QWidget *>(ButtonPienenna), static_cast<QWidget *>(ButtonKokoKartta),
-           static_cast<QWidget *>(ButtonTodellinen), static_cast<QWidget *>(ButtonNaytto) })
+           static_cast<QWidget *>(ButtonTodellinen), static_cast<QWidget *>(ButtonNaytto),
+           static_cast<QWidget *>(ButtonTulosta) })
         Bar->addWidget(Button);
     Bar->addWidget(LabelZoom, 1);
 
@@ -339,9 +345,9 @@ void TFormKartta::BuildControls()
 void TFormKartta::SetTabOrder()
 {
     QList<QWidget *> Order = { ButtonAvaa,       ButtonSuurenna, ButtonPienenna, ButtonKokoKartta,
-                               ButtonTodellinen, ButtonNaytto,   FView,          CBKalibrointi,
-                               EditTarkkuus,     EditPainettu,   EditPituus,     CheckAkselit,
-                               EditPituusY,      ButtonPisteet };
+                               ButtonTodellinen, ButtonNaytto,   ButtonTulosta,  FView,
+                               CBKalibrointi,    EditTarkkuus,   EditPainettu,   EditPituus,
+                               CheckAkselit,     EditPituusY,    ButtonPisteet };
     for (TTextLine *Segment : FSegments)
         Order << Segment;
     Order << EditYhteensaKartalla << EditYhteensaLuonnossa << EditAlaKartalla << CBAlaKartallaYks
@@ -828,6 +834,45 @@ void TFormKartta::PintaAlaan()
     const TKartta::TState &State = FKartta.State();
     if (State.Closed && State.AreaProblem == TAreaProblem::None)
         emit AreaSent(State.MapAreaMm2);
+}
+
+void TFormKartta::Tulosta()
+{
+    const TKartta::TState &State = FKartta.State();
+    if (!FSource || !State.HasFile) {
+        ReportError(tr("Ei karttaa: avaa kartta (Ctrl+O)"));
+        return;
+    }
+    const TCalibration &Cal = State.Calibration;
+    TPrintMap Map;
+    Map.Source = FSource.get();
+    Map.FileName = QFileInfo(FPath).fileName();
+    if (Cal.Source != TCalibrationSource::None) {
+        Map.MetresPerPixelX = Cal.Nature.AlongX();
+        Map.MetresPerPixelY = Cal.Nature.AlongY();
+    }
+    Map.CalibratedScale = DefaultPrintScale(Cal);
+    Map.Vector = State.File.Page;
+    if (Cal.MercatorFactor != 1)
+        Map.MercatorLatitude = Cal.Latitude;
+    Map.Whole = { 0, 0, State.File.Width, State.File.Height };
+    const QPointF A = FView->ToMap(QPointF(0, 0));
+    const QPointF B = FView->ToMap(QPointF(FView->width(), FView->height()));
+    Map.View = { A.x(), A.y(), B.x(), B.y() };
+    if (State.Points.size() >= 2) {
+        TMapRect Box{ State.Points[0].X, State.Points[0].Y, State.Points[0].X, State.Points[0].Y };
+        for (const TMapPoint &P : State.Points) {
+            Box.X0 = std::min(Box.X0, P.X);
+            Box.Y0 = std::min(Box.Y0, P.Y);
+            Box.X1 = std::max(Box.X1, P.X);
+            Box.Y1 = std::max(Box.Y1, P.Y);
+        }
+        Map.Line = Box;
+    }
+    TDialogTulosta Dialog(Map, this);
+    AttachBox(Dialog);
+    Dialog.exec();
+    GiveKeyboardBack(this, FView);
 }
 
 void TFormKartta::SeparatorChanged()

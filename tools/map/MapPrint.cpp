@@ -132,8 +132,7 @@ QImage ReadPart(const TRegionReader &Read, const TMapRect &Part, int Px, int Py)
     QImage Image = Read(QRectF(Part.X0, Part.Y0, Part.Width(), Part.Height()), QSize(Px, Py));
     if (Image.isNull())
         throw std::runtime_error(
-                TMapPrintTexts::tr("Karttatiedostoa ei voitu lukea tulostettavaksi")
-                        .toStdString());
+                TMapPrintTexts::tr("Karttatiedostoa ei voitu lukea tulostettavaksi").toStdString());
     return Image;
 }
 
@@ -207,9 +206,9 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
         Writer.setTitle(Job.Title);
         Writer.setResolution(PdfDpi);
         // No margins of the writer's: the layout is from the paper's own corner.
-        Writer.setPageLayout(QPageLayout(
-                QPageSize(QSizeF(L.PaperWidth, L.PaperHeight), QPageSize::Millimeter),
-                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        Writer.setPageLayout(
+                QPageLayout(QPageSize(QSizeF(L.PaperWidth, L.PaperHeight), QPageSize::Millimeter),
+                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         QPainter Painter;
         if (!Painter.begin(&Writer))
             throw std::runtime_error(
@@ -228,8 +227,8 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
         for (const TPrintPage &P : L.Pages) {
             NewPage();
             // Read page by page at the print's resolution: one page's pixels at a time.
-            const int Px = P.PixelsX > 0 ? P.PixelsX
-                                         : std::max(1, int(std::lround(P.Width / 25.4 * 600)));
+            const int Px =
+                    P.PixelsX > 0 ? P.PixelsX : std::max(1, int(std::lround(P.Width / 25.4 * 600)));
             const int Py = P.PixelsY > 0 ? P.PixelsY
                                          : std::max(1, int(std::lround(P.Height / 25.4 * 600)));
             const QImage Image = ReadPart(Read, P.Map, Px, Py);
@@ -285,17 +284,16 @@ QString PrintSummaryText(const TPrintLayout &L)
 {
     if (L.Problem != TPrintProblem::None)
         return PrintProblemText(L);
-    QString Text = L.PageCount() == 1
-            ? TMapPrintTexts::tr("1 sivu")
-            : TMapPrintTexts::tr("%1 sivua (%2 × %3) ja yleiskuva")
-                      .arg(L.PageCount())
-                      .arg(L.Columns)
-                      .arg(L.Rows);
+    QString Text = L.PageCount() == 1 ? TMapPrintTexts::tr("1 sivu")
+                                      : TMapPrintTexts::tr("%1 sivua (%2 × %3) ja yleiskuva")
+                                                .arg(L.PageCount())
+                                                .arg(L.Columns)
+                                                .arg(L.Rows);
     if (L.Dpi > 0)
         Text += TMapPrintTexts::tr(", %1 dpi").arg(std::lround(L.Dpi));
     if (L.Blurred)
         Text += TMapPrintTexts::tr(": kartta tulostuu sumeana, vain %1 dpi paperilla")
-                        .arg(std::lround(std::min(L.FileDpi, 25.4 / std::max(L.MmPerPixelX,
-                                                                             L.MmPerPixelY))));
+                        .arg(std::lround(std::min(L.FileDpi,
+                                                  25.4 / std::max(L.MmPerPixelX, L.MmPerPixelY))));
     return Text;
 }

@@ -154,9 +154,8 @@ TMapFile MapFileOf(const QString &Path, const TMapInfo &Info)
 TCalibration PrintCalibration(const TMapFile &File, std::optional<double> MapScale)
 {
     if (File.Georeference) {
-        TCalibration Calibration =
-                CalibrateByGeoreference(*File.Georeference, File.Width, File.Height,
-                                        File.Resolution);
+        TCalibration Calibration = CalibrateByGeoreference(*File.Georeference, File.Width,
+                                                           File.Height, File.Resolution);
         if (Calibration.Source != TCalibrationSource::None)
             return Calibration;
     }
@@ -184,12 +183,12 @@ int RunMapPrintCommand(const TMapPrintOptions &Options, TTranslations &Texts,
     if (Options.MapScale) {
         MapScale = ScaleOf(*Options.MapScale, Separator, OutOfRange);
         if (!MapScale)
-            return Refuse(Texts, OutOfRange ? ScaleOutOfRange : BadScale,
-                          Local(*Options.MapScale));
+            return Refuse(Texts, OutOfRange ? ScaleOutOfRange : BadScale, Local(*Options.MapScale));
     }
     if (!Options.Output)
         return Refuse(Texts, MissingOutput);
-    if (!QString::fromStdString(*Options.Output).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+    if (!QString::fromStdString(*Options.Output)
+                 .endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return Refuse(Texts, BadExtension, Local(*Options.Output));
     const std::string PaperName = Options.Paper.value_or("A4");
     const TPaperSize *const Paper = PrintPaperNamed(PaperName);
@@ -232,8 +231,8 @@ int RunMapPrintCommand(const TMapPrintOptions &Options, TTranslations &Texts,
         Pixels = File.Georeference
                 ? PixelsOfCoordinates(File.Georeference->Transform, A[0], A[1], A[2], A[3])
                 : TMapRect{ A[0], A[1], A[2], A[3] };
-        Pixels = NormalisedArea(Pixels.X0, Pixels.Y0, Pixels.X1, Pixels.Y1, File.Width,
-                                File.Height);
+        Pixels =
+                NormalisedArea(Pixels.X0, Pixels.Y0, Pixels.X1, Pixels.Y1, File.Width, File.Height);
     }
     Settings.SetArea(Pixels);
     if (Scale)

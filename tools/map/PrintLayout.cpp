@@ -134,10 +134,12 @@ TPrintLayout LayOutPrint(const TPrintRequest &Q)
         // A whole number of print pixels to a file pixel, or file pixels to a print pixel:
         // every pixel of the map then as wide as the next on paper, none doubled here and
         // not there by a ratio such as 254 to 300.
-        if (L.FileDpi < PrintDpi)
-            L.Dpi = L.FileDpi * std::ceil(PrintDpi / L.FileDpi - 1e-9);
-        else if (L.FileDpi > FinestPrintDpi)
-            L.Dpi = L.FileDpi / std::ceil(L.FileDpi / FinestPrintDpi - 1e-9);
+        // A file within 0.1 % of 300 dpi (PNG's 11811 pixels per metre is 299.9994) is
+        // printed pixel for pixel, not doubled.
+        if (L.FileDpi < PrintDpi * (1 - 1e-3))
+            L.Dpi = L.FileDpi * std::ceil(PrintDpi * (1 - 1e-3) / L.FileDpi);
+        else if (L.FileDpi > FinestPrintDpi * (1 + 1e-3))
+            L.Dpi = L.FileDpi / std::ceil(L.FileDpi / (FinestPrintDpi * (1 + 1e-3)));
         else
             L.Dpi = L.FileDpi;
         L.Blurred = 25.4 / std::max(L.MmPerPixelX, L.MmPerPixelY) < BlurredBelowDpi;
@@ -201,8 +203,9 @@ TFieldReading ReadPrintScale(const std::string &Text, char Separator)
 
 const std::vector<const TPaperSize *> &PrintPapers()
 {
-    static const std::vector<const TPaperSize *> Papers = {
-        FindPaper("A4"), FindPaper("A3"), FindPaper("Letter"), FindPaper("Legal") };
+    static const std::vector<const TPaperSize *> Papers = { FindPaper("A4"), FindPaper("A3"),
+                                                            FindPaper("Letter"),
+                                                            FindPaper("Legal") };
     return Papers;
 }
 

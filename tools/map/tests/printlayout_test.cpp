@@ -97,7 +97,7 @@ TEST(PrintLayout, Labels)
     {
         int Row, Column;
         const char *Label;
-    } Cases[] = { { 0, 0, "A1" }, { 0, 1, "A2" }, { 1, 0, "B1" }, { 25, 11, "Z12" },
+    } Cases[] = { { 0, 0, "A1" },   { 0, 1, "A2" },   { 1, 0, "B1" },  { 25, 11, "Z12" },
                   { 26, 0, "AA1" }, { 27, 2, "AB3" }, { 99, 0, "CV1" } };
     for (const auto &Case : Cases)
         EXPECT_EQ(PageLabel(Case.Row, Case.Column), Case.Label);
@@ -119,11 +119,11 @@ TEST(PrintLayout, Resolution)
         bool Blurred;
     } Cases[] = {
         { 25000, 300, 300, false }, // at its own scale: the file's 300
+        { 25000 * 299.9994 / 300, 299.9994, 299.9994, false }, // PNG: 11811 px/m
         { 10000, 120, 360, false }, // enlarged 2.5 times: 3 print pixels to a file pixel
         { 50000, 600, 600, false }, // reduced: the file's finer 600
         { 100000, 1200, 600, false }, // finer than 600: every second
-        { 200000, 2400, 600, false },
-        { 2500, 30, 300, true }, // ten times enlarged: blurred
+        { 200000, 2400, 600, false }, { 2500, 30, 300, true }, // ten times enlarged: blurred
         { 6250, 75, 300, true },
     };
     for (const auto &Case : Cases) {
@@ -170,7 +170,12 @@ TEST(PrintLayout, Problems)
         TPrintRequest Q;
         TPrintProblem Problem;
     } Cases[] = {
-        { "no area", [] { auto Q = Scan(0, 100, 25000); return Q; }(), TPrintProblem::NoArea },
+        { "no area",
+          [] {
+              auto Q = Scan(0, 100, 25000);
+              return Q;
+          }(),
+          TPrintProblem::NoArea },
         { "not calibrated",
           [] {
               auto Q = Scan(100, 100, 25000);
@@ -251,8 +256,11 @@ TEST(PrintSettings, ScaleAsTheFieldReadsIt)
     {
         const char *Text;
         double Scale;
-    } Cases[] = { { "1:10 000", 10000 }, { "25k", 25000 }, { "10000", 10000 },
-                  { "1:50\u00a0000", 50000 }, { "2,5e4", 25000 } };
+    } Cases[] = { { "1:10 000", 10000 },
+                  { "25k", 25000 },
+                  { "10000", 10000 },
+                  { "1:50\u00a0000", 50000 },
+                  { "2,5e4", 25000 } };
     for (const auto &Case : Cases) {
         S.EditScale(Case.Text);
         EXPECT_EQ(S.State().Scale, Case.Scale) << Case.Text;

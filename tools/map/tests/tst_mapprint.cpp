@@ -102,7 +102,8 @@ int PdfPages(const QString &Path)
 QString PdfWords(const QString &Path)
 {
     QProcess Text;
-    Text.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), Path, QStringLiteral("-") });
+    Text.start(QStringLiteral("pdftotext"),
+               { QStringLiteral("-layout"), Path, QStringLiteral("-") });
     if (!Text.waitForFinished(60000))
         return {};
     return QString::fromUtf8(Text.readAllStandardOutput());
@@ -125,8 +126,8 @@ std::vector<TRunMm> DarkRuns(const QImage &Image, bool AlongX, double Across, do
     const int Start = int(std::ceil(From * PxPerMm)), End = int(std::floor(To * PxPerMm));
     int Begun = -1;
     for (int I = Start; I <= End + 1; ++I) {
-        const bool Dark = I <= End
-                && qGray(AlongX ? Image.pixel(I, Fixed) : Image.pixel(Fixed, I)) < 128;
+        const bool Dark =
+                I <= End && qGray(AlongX ? Image.pixel(I, Fixed) : Image.pixel(Fixed, I)) < 128;
         if (Dark && Begun < 0)
             Begun = I;
         else if (!Dark && Begun >= 0) {
@@ -205,8 +206,8 @@ private slots:
         // A printer that printed the check line 97 mm: all 100/97 larger, so that it prints true.
         QTest::addRow("1:25 000 measured 97 mm")
                 << 25000.0 << true << 10.0 << 97.0 << QString() << 1;
-        QTest::addRow("1:10 000 of an area") << 10000.0 << false << 10.0 << 100.0
-                                              << QStringLiteral("100,130,1250,1000") << 2;
+        QTest::addRow("1:10 000 of an area")
+                << 10000.0 << false << 10.0 << 100.0 << QStringLiteral("100,130,1250,1000") << 2;
     }
     // Every grid line on every page is where the layout puts it and its neighbour is 254 m /
     // the scale away, within 0.1 mm; the check line is 100 mm on every page, the overview's too;
@@ -219,13 +220,15 @@ private slots:
         QFETCH(double, measured);
         QFETCH(QString, area);
         QFETCH(int, pages);
-        const QString Pdf = At(QStringLiteral("%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())));
-        QStringList Arguments = { QStringLiteral("--print-map"), At(QStringLiteral("grid.png")),
-                                  QStringLiteral("--map-scale"), QStringLiteral("1:25 000"),
-                                  QStringLiteral("--scale"),
-                                  QStringLiteral("1:%1").arg(scale, 0, 'f', 0),
-                                  QStringLiteral("--overlap"), QString::number(overlap),
-                                  QStringLiteral("--output"), Pdf };
+        const QString Pdf =
+                At(QStringLiteral("%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QStringList Arguments = {
+            QStringLiteral("--print-map"), At(QStringLiteral("grid.png")),
+            QStringLiteral("--map-scale"), QStringLiteral("1:25 000"),
+            QStringLiteral("--scale"),     QStringLiteral("1:%1").arg(scale, 0, 'f', 0),
+            QStringLiteral("--overlap"),   QString::number(overlap),
+            QStringLiteral("--output"),    Pdf
+        };
         if (landscape)
             Arguments << QStringLiteral("--landscape");
         if (measured != 100)
@@ -369,8 +372,8 @@ private slots:
         QTest::addColumn<QString>("scaleWords");
         QTest::addColumn<double>("lineMm");
         QTest::addColumn<QString>("latitude");
-        QTest::addRow("EPSG:3067") << 3067 << 6700000.0 << QStringLiteral("1:20 000") << 80.0
-                                   << QString();
+        QTest::addRow("EPSG:3067")
+                << 3067 << 6700000.0 << QStringLiteral("1:20 000") << 80.0 << QString();
         QTest::addRow("Web Mercator at 60 N")
                 << 3857 << TestMaps::MercatorNorthing(60) << QStringLiteral("1:10 000") << 80.0
                 << QStringLiteral("leveysasteella 60");
@@ -386,8 +389,8 @@ private slots:
         QVERIFY(TestMaps::MakeGeoTiff(Tiff.toStdString(), epsg, 2, 500000, centreY,
                                       TestMaps::GeoSize, 254));
         const QString Pdf = At(QStringLiteral("geo-%1.pdf").arg(epsg));
-        const TRun Run = RunProgram({ QStringLiteral("--print-map"), Tiff,
-                                      QStringLiteral("--output"), Pdf });
+        const TRun Run = RunProgram(
+                { QStringLiteral("--print-map"), Tiff, QStringLiteral("--output"), Pdf });
         QCOMPARE(Run.Err, QString());
         QCOMPARE(Run.Status, 0);
         QCOMPARE(PdfPages(Pdf), 1);
@@ -403,8 +406,8 @@ private slots:
         const double Y = PrintMarginMm + 500.5 * 0.1;
         const std::vector<TRunMm> Found = DarkRuns(Image, true, Y, PrintMarginMm - 1, 200);
         QCOMPARE(int(Found.size()), 1);
-        qInfo("%s: the line is %.4f mm, from %.4f mm", QTest::currentDataTag(),
-              Found[0].Length(), Found[0].From);
+        qInfo("%s: the line is %.4f mm, from %.4f mm", QTest::currentDataTag(), Found[0].Length(),
+              Found[0].From);
         QVERIFY2(std::abs(Found[0].Length() - lineMm) <= 0.1,
                  qPrintable(QString::number(Found[0].Length())));
         QVERIFY(std::abs(Found[0].From - (PrintMarginMm + TestMaps::GeoFrom.x() * 0.1)) <= 0.1);
@@ -424,8 +427,8 @@ private slots:
         };
         const QString Scale = QStringLiteral("--map-scale=1:25000");
         const QString Output = QStringLiteral("--output=") + Out;
-        QTest::addRow("scale not known") << Print({ Output }) << 2
-                                         << QStringLiteral("mittakaavaa ei tiedetä");
+        QTest::addRow("scale not known")
+                << Print({ Output }) << 2 << QStringLiteral("mittakaavaa ei tiedetä");
         QTest::addRow("scale not read") << Print({ Scale, Output, QStringLiteral("--scale=abc") })
                                         << 2 << QStringLiteral("\"abc\"");
         QTest::addRow("scale 0") << Print({ Scale, Output, QStringLiteral("--scale=0") }) << 2
@@ -450,19 +453,16 @@ private slots:
         QTest::addRow("overlap half the frame")
                 << Print({ Scale, Output, QStringLiteral("--overlap=200") }) << 2
                 << QStringLiteral("Limityksen");
-        QTest::addRow("measured 20 mm")
-                << Print({ Scale, Output, QStringLiteral("--measured=20") }) << 2
-                << QStringLiteral("50–200 mm");
+        QTest::addRow("measured 20 mm") << Print({ Scale, Output, QStringLiteral("--measured=20") })
+                                        << 2 << QStringLiteral("50–200 mm");
         QTest::addRow("over 100 pages")
                 << Print({ Scale, Output, QStringLiteral("--scale=1:1000") }) << 2
                 << QStringLiteral("enintään 100");
-        QTest::addRow("map missing")
-                << QStringList{ QStringLiteral("--print-map"), At(QStringLiteral("none.png")),
-                                Scale, Output }
-                << 2 << QStringLiteral("none.png");
-        QTest::addRow("option without --print-map")
-                << QStringList{ QStringLiteral("--overlap=5") } << 2
-                << QStringLiteral("--print-map");
+        QTest::addRow("map missing") << QStringList{ QStringLiteral("--print-map"),
+                                                     At(QStringLiteral("none.png")), Scale, Output }
+                                     << 2 << QStringLiteral("none.png");
+        QTest::addRow("option without --print-map") << QStringList{ QStringLiteral("--overlap=5") }
+                                                    << 2 << QStringLiteral("--print-map");
         QTest::addRow("cannot be written")
                 << Print({ Scale, QStringLiteral("--output=/nonexistent/folder/map.pdf") }) << 1
                 << QStringLiteral("/nonexistent/folder");
