@@ -43,7 +43,7 @@ TDialogTulosta::TDialogTulosta(const TPrintMap &Map, QWidget *Parent)
     CBPaperi->setObjectName(QStringLiteral("CBPaperi"));
     for (const TPaperSize *Paper : PrintPapers())
         CBPaperi->addItem(QString::fromUtf8(Paper->Name.data(), qsizetype(Paper->Name.size())));
-    CheckVaaka = new QCheckBox(tr("&Vaaka"), this);
+    CheckVaaka = new QCheckBox(tr("&Vaakasuunta"), this);
     CheckVaaka->setObjectName(QStringLiteral("CheckVaaka"));
     EditLimitys = NewNumberField(this, "EditLimitys", tr("Limitys, mm"));
     EditMitattu = NewNumberField(this, "EditMitattu", tr("Tarkistusviiva mitattiin, mm"));

@@ -123,7 +123,8 @@ TEST(PrintLayout, Resolution)
         { 10000, 120, 360, false }, // enlarged 2.5 times: 3 print pixels to a file pixel
         { 50000, 600, 600, false }, // reduced: the file's finer 600
         { 100000, 1200, 600, false }, // finer than 600: every second
-        { 200000, 2400, 600, false }, { 2500, 30, 300, true }, // ten times enlarged: blurred
+        { 200000, 2400, 600, false },
+        { 2500, 30, 300, true }, // ten times enlarged: blurred
         { 6250, 75, 300, true },
     };
     for (const auto &Case : Cases) {
