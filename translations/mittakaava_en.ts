@@ -216,10 +216,6 @@ A map at its scale to a PDF file, without a window:
         <translation>mittakaava: the map module is missing (install the package mittakaava-kartta): %1</translation>
     </message>
     <message>
-        <source>mittakaava: karttaa &quot;%1&quot; ei voi avata</source>
-        <translation>mittakaava: the map &quot;%1&quot; cannot be opened</translation>
-    </message>
-    <message>
         <source>mittakaava: kartan &quot;%1&quot; mittakaavaa ei tiedetä: siinä ei ole koordinaatteja, eikä --map-scale ole annettu</source>
         <translation>mittakaava: the scale of the map &quot;%1&quot; is not known: it has no coordinates, and --map-scale is not given</translation>
     </message>
@@ -230,6 +226,30 @@ A map at its scale to a PDF file, without a window:
     <message>
         <source>mittakaava: %1</source>
         <translation>mittakaava: %1</translation>
+    </message>
+    <message>
+        <source>mittakaava: karttaa &quot;%1&quot; ei voi avata: %2</source>
+        <translation>mittakaava: the map &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>sitä ei ole, se ei ole tavallinen tiedosto tai siihen ei ole lukuoikeutta</source>
+        <translation>it does not exist, is not a regular file or may not be read</translation>
+    </message>
+    <message>
+        <source>se on suojattu salasanalla</source>
+        <translation>it is protected by a password</translation>
+    </message>
+    <message>
+        <source>sen muotoa ei lueta (kartta voi olla PNG, JPEG, TIFF tai PDF)</source>
+        <translation>its format is not read (a map may be PNG, JPEG, TIFF or PDF)</translation>
+    </message>
+    <message>
+        <source>se on liian suuri</source>
+        <translation>it is too large</translation>
+    </message>
+    <message>
+        <source>se on vioittunut tai vajaa</source>
+        <translation>it is damaged or incomplete</translation>
     </message>
 </context>
 <context>

@@ -216,10 +216,6 @@ En karta i sin skala till en PDF-fil, utan fönster:
         <translation>mittakaava: kartmodulen saknas (installera paketet mittakaava-kartta): %1</translation>
     </message>
     <message>
-        <source>mittakaava: karttaa &quot;%1&quot; ei voi avata</source>
-        <translation>mittakaava: kartan &quot;%1&quot; kan inte öppnas</translation>
-    </message>
-    <message>
         <source>mittakaava: kartan &quot;%1&quot; mittakaavaa ei tiedetä: siinä ei ole koordinaatteja, eikä --map-scale ole annettu</source>
         <translation>mittakaava: skalan för kartan &quot;%1&quot; är inte känd: den har inga koordinater, och --map-scale är inte angiven</translation>
     </message>
@@ -230,6 +226,30 @@ En karta i sin skala till en PDF-fil, utan fönster:
     <message>
         <source>mittakaava: %1</source>
         <translation>mittakaava: %1</translation>
+    </message>
+    <message>
+        <source>mittakaava: karttaa &quot;%1&quot; ei voi avata: %2</source>
+        <translation>mittakaava: kartan &quot;%1&quot; kan inte öppnas: %2</translation>
+    </message>
+    <message>
+        <source>sitä ei ole, se ei ole tavallinen tiedosto tai siihen ei ole lukuoikeutta</source>
+        <translation>den finns inte, är inte en vanlig fil eller får inte läsas</translation>
+    </message>
+    <message>
+        <source>se on suojattu salasanalla</source>
+        <translation>den är skyddad med ett lösenord</translation>
+    </message>
+    <message>
+        <source>sen muotoa ei lueta (kartta voi olla PNG, JPEG, TIFF tai PDF)</source>
+        <translation>dess format läses inte (en karta kan vara PNG, JPEG, TIFF eller PDF)</translation>
+    </message>
+    <message>
+        <source>se on liian suuri</source>
+        <translation>den är för stor</translation>
+    </message>
+    <message>
+        <source>se on vioittunut tai vajaa</source>
+        <translation>den är skadad eller ofullständig</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,15 @@ const char *const NoModule = QT_TRANSLATE_NOOP(
         "MapPrintCommand",
         "mittakaava: karttamoduulia ei ole (asenna paketti mittakaava-kartta): %1");
 const char *const NotOpened =
-        QT_TRANSLATE_NOOP("MapPrintCommand", "mittakaava: karttaa \"%1\" ei voi avata");
+        QT_TRANSLATE_NOOP("MapPrintCommand", "mittakaava: karttaa \"%1\" ei voi avata: %2");
+const char *const Unreadable = QT_TRANSLATE_NOOP(
+        "MapPrintCommand",
+        "sitä ei ole, se ei ole tavallinen tiedosto tai siihen ei ole lukuoikeutta");
+const char *const Locked = QT_TRANSLATE_NOOP("MapPrintCommand", "se on suojattu salasanalla");
+const char *const UnknownFormat = QT_TRANSLATE_NOOP(
+        "MapPrintCommand", "sen muotoa ei lueta (kartta voi olla PNG, JPEG, TIFF tai PDF)");
+const char *const TooLarge = QT_TRANSLATE_NOOP("MapPrintCommand", "se on liian suuri");
+const char *const Damaged = QT_TRANSLATE_NOOP("MapPrintCommand", "se on vioittunut tai vajaa");
 const char *const ScaleUnknown = QT_TRANSLATE_NOOP(
         "MapPrintCommand",
         "mittakaava: kartan \"%1\" mittakaavaa ei tiedetä: siinä ei ole koordinaatteja, "
@@ -212,9 +220,31 @@ int RunMapPrintCommand(const TMapPrintOptions &Options, TTranslations &Texts,
     const TMapModuleLoad &Module = LoadMapModule();
     if (!Module.Reader)
         return Refuse(Texts, NoModule, Module.Detail);
+    const auto NotOpenedFor = [&](const char *Why) {
+        PrintLine(Texts.Text(Context, NotOpened).arg(Name, Texts.Text(Context, Why)));
+        return 2;
+    };
+    // Only a regular file: a named pipe would wait for a writer for ever.
+    if (!QFileInfo(Name).isFile())
+        return NotOpenedFor(Unreadable);
     TMapOpened Opened = Module.Reader->Open(Name, 1);
-    if (Opened.Problem != TMapOpenProblem::None || !Opened.File)
-        return Refuse(Texts, NotOpened, Name);
+    switch (Opened.Problem) {
+    case TMapOpenProblem::None:
+        break;
+    case TMapOpenProblem::Unreadable:
+    case TMapOpenProblem::PageOutOfRange:
+        return NotOpenedFor(Unreadable);
+    case TMapOpenProblem::Locked:
+        return NotOpenedFor(Locked);
+    case TMapOpenProblem::UnknownFormat:
+        return NotOpenedFor(UnknownFormat);
+    case TMapOpenProblem::TooLarge:
+        return NotOpenedFor(TooLarge);
+    case TMapOpenProblem::Damaged:
+        return NotOpenedFor(Damaged);
+    }
+    if (!Opened.File)
+        return NotOpenedFor(Damaged);
     const TMapInfo &Info = Opened.File->Info();
     const TMapFile File = MapFileOf(Name, Info);
     const TCalibration Calibration = PrintCalibration(File, MapScale);

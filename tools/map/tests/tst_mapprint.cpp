@@ -188,6 +188,9 @@ private slots:
                      "poppler-utils is needed: bash scripts/setup --test");
         QVERIFY(Dir.isValid());
         QVERIFY(MakeGridPng(At(QStringLiteral("grid.png"))));
+        QFile Text(At(QStringLiteral("text.png")));
+        QVERIFY(Text.open(QIODevice::WriteOnly));
+        Text.write("not a picture\n");
     }
 
     void trueSize_data()
@@ -413,6 +416,15 @@ private slots:
         QVERIFY(std::abs(Found[0].From - (PrintMarginMm + TestMaps::GeoFrom.x() * 0.1)) <= 0.1);
     }
 
+    void helpSaysIt()
+    {
+        const TRun Run = RunProgram({ QStringLiteral("--help") });
+        QCOMPARE(Run.Status, 0);
+        for (const char *Option : { "--print-map", "--map-scale", "--landscape", "--overlap",
+                                    "--area", "A4|A3|Letter|Legal" })
+            QVERIFY2(Run.Out.contains(QLatin1String(Option)), Option);
+    }
+
     // The command's refusals: one line on standard error, nothing written, status 2 for what is
     // not taken and 1 for a file that cannot be written.
     void refusals_data()
@@ -461,6 +473,13 @@ private slots:
         QTest::addRow("map missing") << QStringList{ QStringLiteral("--print-map"),
                                                      At(QStringLiteral("none.png")), Scale, Output }
                                      << 2 << QStringLiteral("none.png");
+        QTest::addRow("map a folder")
+                << QStringList{ QStringLiteral("--print-map"), Dir.path(), Scale, Output } << 2
+                << QStringLiteral("ei ole tavallinen tiedosto");
+        QTest::addRow("map not a map")
+                << QStringList{ QStringLiteral("--print-map"), At(QStringLiteral("text.png")),
+                                Scale, Output }
+                << 2 << QStringLiteral("muotoa ei lueta");
         QTest::addRow("option without --print-map") << QStringList{ QStringLiteral("--overlap=5") }
                                                     << 2 << QStringLiteral("--print-map");
         QTest::addRow("cannot be written")
