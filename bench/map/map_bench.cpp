@@ -1,6 +1,7 @@
 // The map window on large scans: a synthetic A1 sheet scanned at 600 dpi (14031 x 19866
 // pixels, RGB, a tiled TIFF written by make_scan through GDAL), with and without overviews,
-// and an A3 sheet at the same resolution for how the cost grows. Each file is measured in a
+// and an A3 sheet at the same resolution for how the cost grows, and a vector map on an A1 PDF
+// page (20 000 polylines, 2 000 labels), drawn by poppler at every zoom. Each file is measured in a
 // fresh process that links no GDAL of its own: the first opening of the map window (the module
 // and its libraries loaded), the time to the first fitted picture, zoom steps, pan steps at
 // full zoom, and the peak resident size.
@@ -19,6 +20,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -44,6 +49,38 @@ double CurrentMiB()
     long Pages = 0, Resident = 0;
     Status >> Pages >> Resident;
     return Resident * 4096.0 / (1024 * 1024);
+}
+
+// A vector map on an A1 page: 20 000 contour-like polylines of 40 points and 2 000 labels,
+// drawn by QPdfWriter, so that every tile poppler draws has lines to draw.
+bool MakeVectorPdf(const QString &Path)
+{
+    QPdfWriter Writer(Path);
+    Writer.setPageSize(QPageSize(QPageSize::A1));
+    Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    Writer.setResolution(600);
+    QPainter Painter(&Writer);
+    const QRect Page = Painter.viewport();
+    std::uint32_t Seed = 12345;
+    const auto Next = [&Seed] {
+        Seed = Seed * 1664525u + 1013904223u;
+        return (Seed >> 8) / double(1 << 24);
+    };
+    Painter.setPen(QPen(QColor(170, 110, 60), 3));
+    for (int Line = 0; Line < 20000; ++Line) {
+        QPolygonF Points;
+        QPointF At(Next() * Page.width(), Next() * Page.height());
+        for (int I = 0; I < 40; ++I) {
+            Points << At;
+            At += QPointF((Next() - 0.5) * 120, (Next() - 0.5) * 120);
+        }
+        Painter.drawPolyline(Points);
+    }
+    Painter.setPen(Qt::black);
+    for (int Label = 0; Label < 2000; ++Label)
+        Painter.drawText(QPointF(Next() * Page.width(), Next() * Page.height()),
+                         QStringLiteral("Korkeus %1").arg(Label));
+    return Painter.end();
 }
 
 int Measure(int argc, char **argv, const QString &Path)
@@ -120,6 +157,7 @@ int Shot(int argc, char **argv, const QString &Path, const QString &Out)
     const QSizeF Size = View->File()->Info().Size;
     for (const QPointF &At : { QPointF(0.2, 0.2), QPointF(0.7, 0.25), QPointF(0.6, 0.7) })
         emit View->PointAdded(QPointF(At.x() * Size.width(), At.y() * Size.height()));
+    View->RenderShown();
     QApplication::processEvents();
     return Window->grab().save(Out) ? 0 : 1;
 }
@@ -136,7 +174,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return Measure(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
-    QCoreApplication Application(argc, argv);
+    // The parent writes the vector page with Qt's PDF writer: a platform without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication Application(argc, argv);
     QTemporaryDir Temporary;
     const QString Dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : Temporary.path();
     QDir().mkpath(Dir);
@@ -152,13 +192,20 @@ int main(int argc, char **argv)
         { "a1-600dpi-overviews.tif", 14031, 19866, true },
         { "a3-600dpi.tif", 7016, 9921, false },
         { "a1-600dpi.tif", 14031, 19866, false },
+        // A vector PDF page (points, not pixels): made here.
+        { "a1-vector.pdf", 0, 0, false },
     };
     std::printf("file\tpixels\tview px\tfirst opening ms\tmodule MiB\tfirst picture ms\t"
                 "tiles\tzoom step ms\tpan step ms\tbefore MiB\tpeak MiB\n");
     std::fflush(stdout);
     for (const TScan &Scan : Scans) {
         const QString Path = Dir + u'/' + QLatin1String(Scan.Name);
-        if (!QFileInfo::exists(Path)) {
+        if (Scan.Width == 0) {
+            if (!QFileInfo::exists(Path) && !MakeVectorPdf(Path)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(Path));
+                return 1;
+            }
+        } else if (!QFileInfo::exists(Path)) {
             QElapsedTimer Clock;
             Clock.start();
             const QString Maker =

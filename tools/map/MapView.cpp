@@ -8,8 +8,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -166,6 +168,13 @@ void TMapView::SetCrossHair(QPointF MapPoint)
     update();
 }
 
+int TMapView::TileSize() const
+{
+    // Poppler reads a page's whole content for every part it draws, whatever its size (a heavy
+    // map page: about 0.46 s a call), a raster reader only the blocks asked for.
+    return FFile && FFile->Info().Vector ? VectorTileSize : RasterTileSize;
+}
+
 double TMapView::TileLevel() const
 {
     const double Level = FZoom * devicePixelRatioF();
@@ -177,13 +186,43 @@ const QImage *TMapView::Tile(double Level, int Column, int Row)
     const TTileKey Key{ std::bit_cast<quint64>(Level), Column, Row };
     if (const QImage *Kept = FTiles.object(Key))
         return Kept;
-    const QRectF Source(Column * TileSize / Level, Row * TileSize / Level, TileSize / Level,
-                        TileSize / Level);
-    auto *Image = new QImage(FFile->Render(Source, QSize(TileSize, TileSize)));
+    const QRectF Source(Column * TileSize() / Level, Row * TileSize() / Level, TileSize() / Level,
+                        TileSize() / Level);
+    auto *Image = new QImage(FFile->Render(Source, QSize(TileSize(), TileSize())));
     ++FTilesRendered;
     const int Cost = std::max<int>(1, static_cast<int>(Image->sizeInBytes() / 1024));
     FTiles.insert(Key, Image, Cost);
     return FTiles.object(Key);
+}
+
+QRect TMapView::ShownTiles(double Level) const
+{
+    // The view's rectangle in the level's pixels, clipped to the map, in whole tiles.
+    const QSizeF Size = FFile->Info().Size * Level;
+    const QPointF From = FOrigin * Level;
+    const QPointF To = ToMap(QPointF(width(), height())) * Level;
+    const int C0 = std::max(0, static_cast<int>(std::floor(From.x() / TileSize())));
+    const int R0 = std::max(0, static_cast<int>(std::floor(From.y() / TileSize())));
+    const int C1 = static_cast<int>(std::ceil(std::min(To.x(), Size.width()) / TileSize()));
+    const int R1 = static_cast<int>(std::ceil(std::min(To.y(), Size.height()) / TileSize()));
+    return QRect(QPoint(C0, R0), QPoint(C1 - 1, R1 - 1));
+}
+
+void TMapView::RenderOneMissing()
+{
+    FRenderQueued = false;
+    if (!FFile)
+        return;
+    const double Level = TileLevel();
+    const QRect Tiles = ShownTiles(Level);
+    for (int Row = Tiles.top(); Row <= Tiles.bottom(); ++Row)
+        for (int Column = Tiles.left(); Column <= Tiles.right(); ++Column)
+            if (!FTiles.contains(TTileKey{ std::bit_cast<quint64>(Level), Column, Row })) {
+                Tile(Level, Column, Row);
+                // The paint draws it, and asks for the next one missing.
+                update();
+                return;
+            }
 }
 
 void TMapView::RenderShown()
@@ -191,16 +230,9 @@ void TMapView::RenderShown()
     if (!FFile)
         return;
     const double Level = TileLevel();
-    const QSizeF Size = FFile->Info().Size * Level;
-    // The view's rectangle in the level's pixels, clipped to the map.
-    const QPointF From = FOrigin * Level;
-    const QPointF To = ToMap(QPointF(width(), height())) * Level;
-    const int C0 = std::max(0, static_cast<int>(std::floor(From.x() / TileSize)));
-    const int R0 = std::max(0, static_cast<int>(std::floor(From.y() / TileSize)));
-    const int C1 = static_cast<int>(std::ceil(std::min(To.x(), Size.width()) / TileSize));
-    const int R1 = static_cast<int>(std::ceil(std::min(To.y(), Size.height()) / TileSize));
-    for (int Row = R0; Row < R1; ++Row)
-        for (int Column = C0; Column < C1; ++Column)
+    const QRect Tiles = ShownTiles(Level);
+    for (int Row = Tiles.top(); Row <= Tiles.bottom(); ++Row)
+        for (int Column = Tiles.left(); Column <= Tiles.right(); ++Column)
             Tile(Level, Column, Row);
 }
 
@@ -211,31 +243,57 @@ void TMapView::paintEvent(QPaintEvent *)
     if (!FFile)
         return;
     const double Level = TileLevel();
-    const QSizeF Size = FFile->Info().Size * Level;
-    const QPointF From = FOrigin * Level;
-    const QPointF To = ToMap(QPointF(width(), height())) * Level;
-    const int C0 = std::max(0, static_cast<int>(std::floor(From.x() / TileSize)));
-    const int R0 = std::max(0, static_cast<int>(std::floor(From.y() / TileSize)));
-    const int C1 = static_cast<int>(std::ceil(std::min(To.x(), Size.width()) / TileSize));
-    const int R1 = static_cast<int>(std::ceil(std::min(To.y(), Size.height()) / TileSize));
+    const QRect Tiles = ShownTiles(Level);
+    // The cache holds twice the tiles a view shows, whatever the screen: a tile drawn must
+    // not push out another one of the same view, to be drawn again on the next paint.
+    const qsizetype TileKiB = qsizetype(TileSize()) * TileSize() * 4 / 1024;
+    const qsizetype ViewKiB = qsizetype(Tiles.width() + 1) * (Tiles.height() + 1) * TileKiB;
+    if (FTiles.maxCost() < 2 * ViewKiB)
+        FTiles.setMaxCost(2 * ViewKiB);
+    // Edges on whole screen pixels, so that no seam shows between tiles.
+    const auto Target = [this](double At, int Column, int Row) {
+        const QPointF A = ToView(QPointF(Column, Row) * (TileSize() / At));
+        const QPointF B = ToView(QPointF(Column + 1, Row + 1) * (TileSize() / At));
+        return QRect(
+                QPoint(static_cast<int>(std::lround(A.x())), static_cast<int>(std::lround(A.y()))),
+                QPoint(static_cast<int>(std::lround(B.x())) - 1,
+                       static_cast<int>(std::lround(B.y())) - 1));
+    };
+    // A PDF page's tiles are drawn after the paint, one an event-loop turn, so that the wheel
+    // and the keys go on while poppler draws; until then what is kept of other zooms stands
+    // in, scaled, coarser under finer.
+    const bool Deferred = FFile->Info().Vector;
+    bool Missing = false;
+    for (int Row = Tiles.top(); Row <= Tiles.bottom() && Deferred && !Missing; ++Row)
+        for (int Column = Tiles.left(); Column <= Tiles.right() && !Missing; ++Column)
+            Missing = !FTiles.contains(TTileKey{ std::bit_cast<quint64>(Level), Column, Row });
+    if (Missing) {
+        QList<TTileKey> Kept = FTiles.keys();
+        std::sort(Kept.begin(), Kept.end(), [](const TTileKey &A, const TTileKey &B) {
+            return std::bit_cast<double>(A.Level) < std::bit_cast<double>(B.Level);
+        });
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const TTileKey &Key : Kept) {
+            const double At = std::bit_cast<double>(Key.Level);
+            const QRect Where = Target(At, Key.Column, Key.Row);
+            if (At != Level && Where.intersects(rect()))
+                if (const QImage *Image = FTiles.object(Key); Image && !Image->isNull())
+                    Painter.drawImage(Where, *Image);
+        }
+        if (!FRenderQueued) {
+            FRenderQueued = true;
+            QTimer::singleShot(0, this, &TMapView::RenderOneMissing);
+        }
+    }
     // A raster's pixels shown larger stay square pixels, so that a click finds the one seen.
     Painter.setRenderHint(QPainter::SmoothPixmapTransform, Level < FZoom * devicePixelRatioF());
-    const double Shown = FZoom / Level;
-    for (int Row = R0; Row < R1; ++Row)
-        for (int Column = C0; Column < C1; ++Column) {
-            const QImage *Image = Tile(Level, Column, Row);
-            if (!Image || Image->isNull())
-                continue;
-            // Edges on whole screen pixels, so that no seam shows between tiles.
-            const QPointF A = ToView(QPointF(Column, Row) * (TileSize / Level));
-            const QPointF B = ToView(QPointF(Column + 1, Row + 1) * (TileSize / Level));
-            const QRect Target(QPoint(static_cast<int>(std::lround(A.x())),
-                                      static_cast<int>(std::lround(A.y()))),
-                               QPoint(static_cast<int>(std::lround(B.x())) - 1,
-                                      static_cast<int>(std::lround(B.y())) - 1));
-            Painter.drawImage(Target, *Image);
+    for (int Row = Tiles.top(); Row <= Tiles.bottom(); ++Row)
+        for (int Column = Tiles.left(); Column <= Tiles.right(); ++Column) {
+            const TTileKey Key{ std::bit_cast<quint64>(Level), Column, Row };
+            const QImage *Image = Deferred ? FTiles.object(Key) : Tile(Level, Column, Row);
+            if (Image && !Image->isNull())
+                Painter.drawImage(Target(Level, Column, Row), *Image);
         }
-    (void)Shown;
 
     // The line: dark under light, to be seen on any map.
     Painter.setRenderHint(QPainter::Antialiasing);

@@ -56,8 +56,11 @@ public:
     // Renders every tile the view shows now, without painting: what a paint would wait for.
     void RenderShown();
 
-    // Tiles are this many device pixels square.
-    static constexpr int TileSize = 256;
+    // Tiles are this many device pixels square: a raster's 256, as its file's blocks; a PDF
+    // page's 1024, since drawing any part of a page costs a pass over all of its content.
+    static constexpr int RasterTileSize = 256;
+    static constexpr int VectorTileSize = 1024;
+    int TileSize() const;
 
 signals:
     // A click or Space at the map point Point.
@@ -98,6 +101,10 @@ private:
     // Moves the cross hair by Delta screen pixels, panning when it would leave the view.
     void MoveCrossHair(QPointF Delta);
     const QImage *Tile(double Level, int Column, int Row);
+    // The columns and rows of the tiles at Level that the view shows (none: an empty rect).
+    QRect ShownTiles(double Level) const;
+    // Renders one tile of a PDF page that the view shows and lacks, and repaints.
+    void RenderOneMissing();
 
     TMapSource *FFile = nullptr;
     double FZoom = 1;
@@ -117,6 +124,7 @@ private:
     };
     QCache<TTileKey, QImage> FTiles;
     int FTilesRendered = 0;
+    bool FRenderQueued = false;
 
     QVector<QPointF> FLine;
     bool FClosed = false;

@@ -110,6 +110,7 @@ private:
     int DarknessAt(QPointF At)
     {
         View()->SetLine({}, false, {});
+        View()->RenderShown();
         const QImage Shown = View()->grab().toImage();
         const QPoint Pixel = View()->ToView(At).toPoint();
         return 255 - qGray(Shown.pixel(Pixel));
@@ -355,8 +356,11 @@ private slots:
         const int Rendered = View()->TilesRendered();
         View()->SetZoom(8);
         View()->CentreOn(Middle);
-        View()->RenderShown();
-        QVERIFY(View()->TilesRendered() > Rendered);
+        // The paint draws what it has (the fitted page, scaled) and leaves the new zoom's
+        // tiles to the event loop, one at a time.
+        View()->repaint();
+        QCOMPARE(View()->TilesRendered(), Rendered);
+        QTRY_VERIFY(View()->TilesRendered() > Rendered);
         // The line is 0.3 mm wide: 6.8 screen pixels at this zoom, black across its middle
         // and white 3 pixels beyond its edge.
         QVERIFY(DarknessAt(Middle) > 240);
