@@ -117,13 +117,13 @@ void PaintMarks(QPainter &Painter, const TPrintLayout &L, const TPrintPage &P)
         }
     if (P.Column + 1 < L.Columns && L.OverlapMm > 0) {
         const double X = X1 - L.OverlapMm;
-        Line(Painter, X, Y0 - CropGapMm, X, Y0 - CropGapMm - CropMm / 2, LinePen);
-        Line(Painter, X, Y1 + CropGapMm, X, Y1 + CropGapMm + CropMm / 2, LinePen);
+        Line(Painter, X, Y0 - CropGapMm, X, Y0 - CropGapMm - CropMm / 3, LinePen);
+        Line(Painter, X, Y1 + CropGapMm, X, Y1 + CropGapMm + CropMm / 3, LinePen);
     }
     if (P.Row + 1 < L.Rows && L.OverlapMm > 0) {
         const double Y = Y1 - L.OverlapMm;
-        Line(Painter, X0 - CropGapMm, Y, X0 - CropGapMm - CropMm / 2, Y, LinePen);
-        Line(Painter, X1 + CropGapMm, Y, X1 + CropGapMm + CropMm / 2, Y, LinePen);
+        Line(Painter, X0 - CropGapMm, Y, X0 - CropGapMm - CropMm / 3, Y, LinePen);
+        Line(Painter, X1 + CropGapMm, Y, X1 + CropGapMm + CropMm / 3, Y, LinePen);
     }
 }
 

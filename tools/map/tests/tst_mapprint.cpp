@@ -282,6 +282,33 @@ private slots:
             if (PdfPage <= Overview)
                 continue;
             const TPrintPage &P = L.Pages[std::size_t(PdfPage - 1 - Overview)];
+            // Crop marks: 6 mm lines 1 mm off each corner of the part drawn, along its edges.
+            for (const double X : { P.X, P.X + P.Width })
+                for (const double Y : { P.Y, P.Y + P.Height }) {
+                    const double Out = X == P.X ? -1 : 1, Down = Y == P.Y ? -1 : 1;
+                    const auto Near = [](double A, double B) { return std::min(A, B); };
+                    const auto Far = [](double A, double B) { return std::max(A, B); };
+                    const double X1 = X + Out * 0.5, X2 = X + Out * 8;
+                    const std::vector<TRunMm> Across =
+                            DarkRuns(Image, true, Y, Near(X1, X2), Far(X1, X2));
+                    const double Y1 = Y + Down * 0.5, Y2 = Y + Down * 8;
+                    const std::vector<TRunMm> Along =
+                            DarkRuns(Image, false, X, Near(Y1, Y2), Far(Y1, Y2));
+                    QCOMPARE(int(Across.size()), 1);
+                    QCOMPARE(int(Along.size()), 1);
+                    QVERIFY2(std::abs(Across[0].Length() - 6) <= 0.1
+                                     && std::abs(Along[0].Length() - 6) <= 0.1,
+                             qPrintable(QString::fromStdString(P.Label)));
+                }
+            // Where the next page's overlap begins: a tick above and below the frame, clear of
+            // the page's label under it.
+            if (P.Column + 1 < L.Columns) {
+                const double X = P.X + P.Width - overlap;
+                QCOMPARE(int(DarkRuns(Image, false, X, P.Y - 3.5, P.Y - 0.5).size()), 1);
+                QCOMPARE(int(DarkRuns(Image, false, X, P.Y + P.Height + 0.5, P.Y + P.Height + 3.5)
+                                     .size()),
+                         1);
+            }
             // Down the columns, across a row between two grid rows; then the other way.
             for (const bool AlongX : { true, false }) {
                 const double From = AlongX ? P.Map.Y0 : P.Map.X0, To = AlongX ? P.Map.Y1 : P.Map.X1;
