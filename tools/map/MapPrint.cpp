@@ -28,7 +28,7 @@ struct TMapPrintTexts
 constexpr int PdfDpi = 1200;
 constexpr double PdfUnitsPerMm = PdfDpi / 25.4;
 constexpr double TextMm = 3.2, SmallMm = 2.4;
-constexpr double LinePen = 0.2, CheckPen = 0.6, CropMm = 6, CropGapMm = 1;
+constexpr double LinePen = 0.2, CheckPen = 0.6, CropMm = 5, CropGapMm = 1;
 
 // A length in mm as the page writes it: "100", "97,5".
 QString Mm(double V)

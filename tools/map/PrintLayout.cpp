@@ -170,8 +170,8 @@ TPrintLayout LayOutPrint(const TPrintRequest &Q)
 
     // The band under the frame: the scale's line, the bar, the check line.
     const double Bottom = L.FrameY + L.FrameHeight;
-    // The scale's line below the overlap ticks (3 mm under the frame), not through them.
-    L.TextY = Bottom + 6.5;
+    // The scale's line below the crop marks (6 mm under the frame), not through them.
+    L.TextY = Bottom + 8.5;
     if (const std::optional<TBarSegment> Bar = BarSegment(1000, Q.Scale)) {
         L.BarSegment = Bar->Segment;
         L.BarSegmentMm = Bar->SegmentMm * L.Correction;
@@ -179,9 +179,9 @@ TPrintLayout LayOutPrint(const TPrintRequest &Q)
         L.BarSegments = 2 * L.BarSegmentMm + 20 <= L.FrameWidth ? 2 : 1;
     }
     L.BarX = L.FrameX + 2;
-    L.BarY = Bottom + 9;
+    L.BarY = Bottom + 10.5;
     L.CheckX = L.FrameX;
-    L.CheckY = Bottom + 19.5;
+    L.CheckY = Bottom + 20.5;
     L.CheckLength = 100 * L.Correction;
     L.Problem = TPrintProblem::None;
     return L;

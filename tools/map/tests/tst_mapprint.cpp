@@ -282,7 +282,7 @@ private slots:
             if (PdfPage <= Overview)
                 continue;
             const TPrintPage &P = L.Pages[std::size_t(PdfPage - 1 - Overview)];
-            // Crop marks: 6 mm lines 1 mm off each corner of the part drawn, along its edges.
+            // Crop marks: 5 mm lines 1 mm off each corner of the part drawn, along its edges.
             for (const double X : { P.X, P.X + P.Width })
                 for (const double Y : { P.Y, P.Y + P.Height }) {
                     const double Out = X == P.X ? -1 : 1, Down = Y == P.Y ? -1 : 1;
@@ -296,8 +296,8 @@ private slots:
                             DarkRuns(Image, false, X, Near(Y1, Y2), Far(Y1, Y2));
                     QCOMPARE(int(Across.size()), 1);
                     QCOMPARE(int(Along.size()), 1);
-                    QVERIFY2(std::abs(Across[0].Length() - 6) <= 0.1
-                                     && std::abs(Along[0].Length() - 6) <= 0.1,
+                    QVERIFY2(std::abs(Across[0].Length() - 5) <= 0.1
+                                     && std::abs(Along[0].Length() - 5) <= 0.1,
                              qPrintable(QString::fromStdString(P.Label)));
                 }
             // Where the next page's overlap begins: a tick above and below the frame, clear of
