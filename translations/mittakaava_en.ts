@@ -1632,6 +1632,10 @@ Map scale converter: a distance on the map and on the ground at a given scale.</
         <source>: kartta tulostuu sumeana, vain %1 dpi paperilla</source>
         <translation>: the map prints blurred, only %1 dpi on paper</translation>
     </message>
+    <message>
+        <source>Anna tulosteen mittakaava: kartalla ei ole omaa mittakaavaa (sen tarkkuutta ei tiedetä)</source>
+        <translation>Give the print&apos;s scale: the map has no scale of its own (its resolution is not known)</translation>
+    </message>
 </context>
 <context>
     <name>TScaleBarTexts</name>

@@ -1632,6 +1632,10 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
         <source>: kartta tulostuu sumeana, vain %1 dpi paperilla</source>
         <translation>: kartan skrivs ut suddig, bara %1 dpi på papperet</translation>
     </message>
+    <message>
+        <source>Anna tulosteen mittakaava: kartalla ei ole omaa mittakaavaa (sen tarkkuutta ei tiedetä)</source>
+        <translation>Ange utskriftens skala: kartan har ingen egen skala (dess upplösning är inte känd)</translation>
+    </message>
 </context>
 <context>
     <name>TScaleBarTexts</name>

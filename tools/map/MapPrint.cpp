@@ -259,6 +259,9 @@ QString PrintProblemText(const TPrintLayout &L)
     case TPrintProblem::NotCalibrated:
         return TMapPrintTexts::tr(
                 "Kartan mittakaavaa ei tiedetä: kalibroi kartta tai anna sen mittakaava");
+    case TPrintProblem::NoScale:
+        return TMapPrintTexts::tr("Anna tulosteen mittakaava: kartalla ei ole omaa mittakaavaa "
+                                  "(sen tarkkuutta ei tiedetä)");
     case TPrintProblem::ScaleNotPositive:
         return TMapPrintTexts::tr("Tulostuksen mittakaavan pitää olla positiivinen");
     case TPrintProblem::OutOfRange:

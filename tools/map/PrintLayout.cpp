@@ -315,4 +315,7 @@ void TMapPrintSettings::Update()
     Q.MeasuredMm = S.MeasuredField.Value();
     Q.Vector = S.Vector;
     S.Layout = LayOutPrint(Q);
+    if (S.Layout.Problem == TPrintProblem::ScaleNotPositive && !S.ScaleTyped
+        && !S.CalibratedScale)
+        S.Layout.Problem = TPrintProblem::NoScale;
 }

@@ -76,6 +76,7 @@ enum class TPrintProblem {
     None,
     NoArea, // the part chosen covers nothing of the map
     NotCalibrated, // no metres per pixel
+    NoScale, // none typed, and the map has no scale of its own (calibrated in nature only)
     ScaleNotPositive,
     OutOfRange, // a scale or size beyond the range of numbers
     OverlapNotTaken, // negative, or half the frame or more

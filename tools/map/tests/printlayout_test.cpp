@@ -283,7 +283,7 @@ TEST(PrintSettings, ScaleAsTheFieldReadsIt)
     TMapPrintSettings Georeferenced;
     Georeferenced.SetMap(2, 2, std::nullopt, false, std::nullopt);
     Georeferenced.SetArea({ 0, 0, 100, 100 });
-    EXPECT_EQ(Georeferenced.State().Layout.Problem, TPrintProblem::ScaleNotPositive);
+    EXPECT_EQ(Georeferenced.State().Layout.Problem, TPrintProblem::NoScale);
     Georeferenced.EditScale("1:20000");
     EXPECT_TRUE(Georeferenced.State().Printable());
 }

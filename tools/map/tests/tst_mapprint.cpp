@@ -188,6 +188,8 @@ private slots:
                      "poppler-utils is needed: bash scripts/setup --test");
         QVERIFY(Dir.isValid());
         QVERIFY(MakeGridPng(At(QStringLiteral("grid.png"))));
+        QVERIFY(TestMaps::MakeGeoTiff(At(QStringLiteral("nodpi.tif")).toStdString(), 3067, 2,
+                                      500000, 6700000));
         QFile Text(At(QStringLiteral("text.png")));
         QVERIFY(Text.open(QIODevice::WriteOnly));
         Text.write("not a picture\n");
@@ -500,6 +502,11 @@ private slots:
         QTest::addRow("map missing") << QStringList{ QStringLiteral("--print-map"),
                                                      At(QStringLiteral("none.png")), Scale, Output }
                                      << 2 << QStringLiteral("none.png");
+        // A georeference without a resolution measures in nature only: no scale of its own.
+        QTest::addRow("georeferenced, no resolution, no scale")
+                << QStringList{ QStringLiteral("--print-map"), At(QStringLiteral("nodpi.tif")),
+                                Output }
+                << 2 << QStringLiteral("--scale");
         QTest::addRow("map a folder")
                 << QStringList{ QStringLiteral("--print-map"), Dir.path(), Scale, Output } << 2
                 << QStringLiteral("ei ole tavallinen tiedosto");
