@@ -28,6 +28,8 @@ struct TMapPrintTexts
 constexpr int PdfDpi = 1200;
 constexpr double PdfUnitsPerMm = PdfDpi / 25.4;
 constexpr double TextMm = 3.2, SmallMm = 2.4;
+// The most pixels of a page read at once: 16 MB in 32-bit colour.
+constexpr int BandPixels = 4'000'000;
 constexpr double LinePen = 0.2, CheckPen = 0.6, CropMm = 5, CropGapMm = 1;
 
 // A length in mm as the page writes it: "100", "97,5".
@@ -226,13 +228,23 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
         }
         for (const TPrintPage &P : L.Pages) {
             NewPage();
-            // Read page by page at the print's resolution: one page's pixels at a time.
+            // Read a page at a time at the print's resolution, in bands of rows, so that an A3
+            // page at 600 dpi (6500 x 8900 pixels, 230 MB) is never in memory whole.
             const int Px =
                     P.PixelsX > 0 ? P.PixelsX : std::max(1, int(std::lround(P.Width / 25.4 * 600)));
             const int Py = P.PixelsY > 0 ? P.PixelsY
                                          : std::max(1, int(std::lround(P.Height / 25.4 * 600)));
-            const QImage Image = ReadPart(Read, P.Map, Px, Py);
-            Painter.drawImage(QRectF(P.X, P.Y, P.Width, P.Height), Image);
+            const int Band = std::max(64, BandPixels / Px);
+            const double MapPerRow = P.Map.Height() / Py, MmPerRow = P.Height / Py;
+            for (int From = 0; From < Py; From += Band) {
+                // One row more than the band, drawn under the next band: no seam between.
+                const int Rows = std::min(Band + 1, Py - From);
+                const TMapRect Part{ P.Map.X0, P.Map.Y0 + From * MapPerRow, P.Map.X1,
+                                     P.Map.Y0 + (From + Rows) * MapPerRow };
+                const QImage Image = ReadPart(Read, Part, Px, Rows);
+                Painter.drawImage(QRectF(P.X, P.Y + From * MmPerRow, P.Width, Rows * MmPerRow),
+                                  Image);
+            }
             PaintMarks(Painter, L, P);
             PaintFooter(Painter, Job, Words,
                         QString::fromStdString(P.Label)
