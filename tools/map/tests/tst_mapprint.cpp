@@ -445,6 +445,42 @@ private slots:
         QVERIFY(std::abs(Found[0].From - (PrintMarginMm + TestMaps::GeoFrom.x() * 0.1)) <= 0.1);
     }
 
+    // A PDF page is its true size: at the map's own scale its 100 mm line prints 100 mm, at
+    // half the scale 50 mm, where the page's part puts it.
+    void pdfPage_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("lineMm");
+        QTest::addRow("1:25 000") << 25000.0 << 100.0;
+        QTest::addRow("1:50 000") << 50000.0 << 50.0;
+    }
+    void pdfPage()
+    {
+        QFETCH(double, scale);
+        QFETCH(double, lineMm);
+        const QString Map = At(QStringLiteral("page.pdf"));
+        QVERIFY(TestMaps::MakePdf(Map));
+        const QString Pdf = At(QStringLiteral("page-%1.pdf").arg(scale));
+        // 150 x 100 mm of the page, in its points.
+        const TRun Run = RunProgram(
+                { QStringLiteral("--print-map"), Map, QStringLiteral("--map-scale=1:25000"),
+                  QStringLiteral("--scale=1:%1").arg(scale, 0, 'f', 0),
+                  QStringLiteral("--area=0,0,425.2,283.5"), QStringLiteral("--output"), Pdf });
+        QCOMPARE(Run.Err, QString());
+        QCOMPARE(Run.Status, 0);
+        QCOMPARE(PdfPages(Pdf), 1);
+        const QImage Image = RenderPage(Pdf, 1);
+        QVERIFY(!Image.isNull());
+        const double Shrink = 25000 / scale;
+        const double Y = PrintMarginMm + TestMaps::PdfFrom.y() / TestMaps::PointsPerMm * Shrink;
+        const std::vector<TRunMm> Found = DarkRuns(Image, true, Y, PrintMarginMm - 1, 200);
+        QCOMPARE(int(Found.size()), 1);
+        qInfo("%s: the line is %.4f mm", QTest::currentDataTag(), Found[0].Length());
+        QVERIFY2(std::abs(Found[0].Length() - lineMm) <= 0.1,
+                 qPrintable(QString::number(Found[0].Length())));
+        QVERIFY(std::abs(Found[0].From - (PrintMarginMm + 30 * Shrink)) <= 0.1);
+    }
+
     void helpSaysIt()
     {
         const TRun Run = RunProgram({ QStringLiteral("--help") });
