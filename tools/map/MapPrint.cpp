@@ -194,7 +194,8 @@ QString PrintScaleText(double Scale)
     return ScaleText(Scale);
 }
 
-std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const TPrintWords &Words)
+std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const TPrintWords &Words,
+                        const TVectorPainter &Vector)
 {
     const TPrintLayout &L = Job.Layout;
     if (L.Problem != TPrintProblem::None || L.Pages.empty())
@@ -228,6 +229,15 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
         }
         for (const TPrintPage &P : L.Pages) {
             NewPage();
+            const QRectF Target(P.X, P.Y, P.Width, P.Height);
+            bool Drawn = false;
+            if (Vector && P.PixelsX == 0) {
+                Painter.save();
+                Painter.setClipRect(Target);
+                Drawn = Vector(Painter, QRectF(P.Map.X0, P.Map.Y0, P.Map.Width(), P.Map.Height()),
+                               Target);
+                Painter.restore();
+            }
             // Read a page at a time at the print's resolution, in bands of rows, so that an A3
             // page at 600 dpi (6500 x 8900 pixels, 230 MB) is never in memory whole.
             const int Px =
@@ -236,7 +246,7 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
                                          : std::max(1, int(std::lround(P.Height / 25.4 * 600)));
             const int Band = std::max(64, BandPixels / Px);
             const double MapPerRow = P.Map.Height() / Py, MmPerRow = P.Height / Py;
-            for (int From = 0; From < Py; From += Band) {
+            for (int From = 0; !Drawn && From < Py; From += Band) {
                 // One row more than the band, drawn under the next band: no seam between.
                 const int Rows = std::min(Band + 1, Py - From);
                 const TMapRect Part{ P.Map.X0, P.Map.Y0 + From * MapPerRow, P.Map.X1,

@@ -13,6 +13,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +28,13 @@ using TRegionReader = std::function<QImage(const QRectF &Map, const QSize &Out)>
 
 // The region reading of an opened map file (TMapSource::Render).
 TRegionReader RegionReaderOf(TMapSource &Source);
+
+// Draws the part Map (in map units) of a vector page into Target (mm on the page) of Painter as
+// the page's own drawing, so that a PDF map stays vector in the print; false when it cannot,
+// and the part is then read as pixels at 600 dpi. The map module reads PDF pages as pictures
+// only (TMapSource::Render), so no painter is given yet.
+using TVectorPainter =
+        std::function<bool(QPainter &Painter, const QRectF &Map, const QRectF &Target)>;
 
 // What a page says besides the numbers, in the installed language.
 struct TPrintWords
@@ -54,7 +63,8 @@ struct TPrintJob
 
 // The PDF's bytes; std::runtime_error when the map cannot be read for a page (the region
 // reading returned nothing) or the PDF cannot be begun. Layout must have no problem.
-std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const TPrintWords &Words);
+std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const TPrintWords &Words,
+                        const TVectorPainter &Vector = {});
 
 // MapPrintPdf written to Path whole or not at all (EFileWrite).
 void SaveMapPrint(const QString &Path, const TPrintJob &Job, const TRegionReader &Read,

@@ -1,6 +1,7 @@
 // The map printed at its scale, read back as a user sees it: the PDF the command writes is
 // rendered by poppler at 400 dpi, and the lines of a map of known lengths are measured on every
 // page, with the check line; the command's refusals and exit statuses.
+#include "tools/map/MapPrint.h"
 #include "tools/map/PrintLayout.h"
 #include "tools/map/tests/TestMaps.h"
 
@@ -479,6 +480,70 @@ private slots:
         QVERIFY2(std::abs(Found[0].Length() - lineMm) <= 0.1,
                  qPrintable(QString::number(Found[0].Length())));
         QVERIFY(std::abs(Found[0].From - (PrintMarginMm + 30 * Shrink)) <= 0.1);
+    }
+
+    // A vector page drawn by a painter stays vector: the page holds no picture, and the line
+    // the painter draws across the part is where the layout puts it. A painter that cannot
+    // draw leaves the page to the pixels.
+    void vectorStaysVector_data()
+    {
+        QTest::addColumn<bool>("draws");
+        QTest::addRow("painted") << true;
+        QTest::addRow("painter declines") << false;
+    }
+    void vectorStaysVector()
+    {
+        QFETCH(bool, draws);
+        TPrintRequest Q;
+        Q.Area = { 0, 0, 425.2, 283.5 }; // 150 x 100 mm of a page, in points
+        Q.MetresPerPixelX = Q.MetresPerPixelY = 25.4 / 72 * 25;
+        Q.Scale = 25000;
+        Q.Paper = PrintPaperNamed("A4");
+        Q.Vector = true;
+        TPrintJob Job;
+        Job.Layout = LayOutPrint(Q);
+        QCOMPARE(Job.Layout.Problem, TPrintProblem::None);
+        Job.Scale = 25000;
+        int Read = 0;
+        const auto White = [&](const QRectF &, const QSize &Out) {
+            ++Read;
+            QImage Image(Out, QImage::Format_RGB32);
+            Image.fill(Qt::white);
+            return Image;
+        };
+        const auto Painter = [&](QPainter &On, const QRectF &Map, const QRectF &Target) {
+            if (!draws)
+                return false;
+            // The map's line from (30, 50) mm, 100 mm long, in the target's millimetres.
+            const double K = Target.width() / Map.width() * 72 / 25.4;
+            On.setPen(QPen(Qt::black, 0.3, Qt::SolidLine, Qt::FlatCap));
+            On.drawLine(QLineF(Target.x() + 30 * K, Target.y() + 50 * K, Target.x() + 130 * K,
+                               Target.y() + 50 * K));
+            return true;
+        };
+        const QString Pdf = At(QStringLiteral("vector-%1.pdf").arg(draws));
+        QFile Out(Pdf);
+        QVERIFY(Out.open(QIODevice::WriteOnly));
+        Out.write(QByteArray::fromStdString(MapPrintPdf(Job, White, PrintWords(), Painter)));
+        Out.close();
+        // Declined: the page read as pixels at 600 dpi, in bands.
+        QVERIFY(draws ? Read == 0 : Read >= 1);
+        QProcess Images;
+        Images.start(QStringLiteral("pdfimages"), { QStringLiteral("-list"), Pdf });
+        QVERIFY(Images.waitForFinished(60000));
+        // Two lines of headings, then a line per picture.
+        const int Pictures =
+                int(QString::fromUtf8(Images.readAllStandardOutput()).trimmed().split(u'\n').size())
+                - 2;
+        QCOMPARE(Pictures, Read);
+        if (draws) {
+            const QImage Image = RenderPage(Pdf, 1);
+            const std::vector<TRunMm> Found =
+                    DarkRuns(Image, true, PrintMarginMm + 50, PrintMarginMm - 1, 200);
+            QCOMPARE(int(Found.size()), 1);
+            QVERIFY(std::abs(Found[0].Length() - 100) <= 0.1);
+            QVERIFY(std::abs(Found[0].From - (PrintMarginMm + 30)) <= 0.1);
+        }
     }
 
     void helpSaysIt()
