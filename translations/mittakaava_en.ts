@@ -608,6 +608,10 @@ A scale bar and a romer saved to a file, without a window:
         <source>&amp;Vaakasuunta</source>
         <translation>&amp;Landscape</translation>
     </message>
+    <message>
+        <source>Rajattu alue (Vaihto+veto kartalla)</source>
+        <translation>The part marked (Shift+drag on the map)</translation>
+    </message>
 </context>
 <context>
     <name>TEditDouble</name>

@@ -608,6 +608,10 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <source>&amp;Vaakasuunta</source>
         <translation>&amp;Liggande</translation>
     </message>
+    <message>
+        <source>Rajattu alue (Vaihto+veto kartalla)</source>
+        <translation>Den markerade delen (Skift+dra på kartan)</translation>
+    </message>
 </context>
 <context>
     <name>TEditDouble</name>

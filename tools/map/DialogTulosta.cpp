@@ -32,10 +32,13 @@ TDialogTulosta::TDialogTulosta(const TPrintMap &Map, QWidget *Parent)
 
     CBAlue = new QComboBox(this);
     CBAlue->setObjectName(QStringLiteral("CBAlue"));
+    // The areas offered, and the one at start: the rectangle dragged, when there is one.
     CBAlue->addItem(tr("Näkymä"));
     CBAlue->addItem(tr("Koko kartta"));
+    if (Map.Dragged)
+        CBAlue->addItem(tr("Rajattu alue (Vaihto+veto kartalla)"), 2);
     if (Map.Line)
-        CBAlue->addItem(tr("Viivan pisteiden rajaama alue"));
+        CBAlue->addItem(tr("Viivan pisteiden rajaama alue"), 3);
     EditMittakaava = NewNumberField(this, "EditMittakaava", tr("Mittakaava"));
     if (Map.CalibratedScale)
         EditMittakaava->setPlaceholderText(ScaleText(*Map.CalibratedScale));
@@ -82,7 +85,9 @@ TDialogTulosta::TDialogTulosta(const TPrintMap &Map, QWidget *Parent)
 
     EditLimitys->setText(QString::fromStdString(FCore.State().OverlapField.Text));
     EditMitattu->setText(QString::fromStdString(FCore.State().MeasuredField.Text));
-    ChooseArea(0);
+    if (Map.Dragged)
+        CBAlue->setCurrentIndex(2);
+    ChooseArea(CBAlue->currentIndex());
 
     connect(CBAlue, &QComboBox::currentIndexChanged, this,
             [this](int Index) { Guarded([&] { ChooseArea(Index); }); });
@@ -125,7 +130,11 @@ TDialogTulosta::TDialogTulosta(const TPrintMap &Map, QWidget *Parent)
 void TDialogTulosta::ChooseArea(int Index)
 {
     const TMapRect &W = FMap.Whole;
-    const TMapRect Chosen = Index == 1 ? W : Index == 2 && FMap.Line ? *FMap.Line : FMap.View;
+    const int Kind = Index < 2 ? Index : CBAlue->itemData(Index).toInt();
+    const TMapRect Chosen = Kind == 1   ? W
+            : Kind == 2 && FMap.Dragged ? *FMap.Dragged
+            : Kind == 3 && FMap.Line    ? *FMap.Line
+                                        : FMap.View;
     FCore.SetArea(NormalisedArea(Chosen.X0, Chosen.Y0, Chosen.X1, Chosen.Y1, W.X1, W.Y1));
     ShowState();
 }

@@ -27,6 +27,8 @@ struct TPrintMap
     bool Vector = false;
     std::optional<double> MercatorLatitude;
     TMapRect Whole, View;
+    // The rectangle dragged on the map with Shift, when there is one.
+    std::optional<TMapRect> Dragged;
     // The rectangle about the measured line's points (two clicked corners), when there is one.
     std::optional<TMapRect> Line;
 };

@@ -12,6 +12,7 @@
 #include "tools/map/MapModule.h"
 #include "tools/map/MapModuleLoader.h"
 #include "tools/map/MapView.h"
+#include "tools/map/PrintArea.h"
 #include "tools/map/ScreenCalibration.h"
 #include "units/UnitComboBox.h"
 #include "units/UnitTables.h"
@@ -199,6 +200,7 @@ void TFormKartta::BuildControls()
 
     FView = new TMapView(this);
     FView->setObjectName(QStringLiteral("MapView"));
+    FPrintArea = new TPrintArea(FView);
     FView->setAccessibleName(tr("Kartta"));
     FView->setAccessibleDescription(
             tr("Nuolinäppäimet siirtävät hiusristikkoa, välilyönti lisää pisteen"));
@@ -496,6 +498,7 @@ bool TFormKartta::OpenFile(const QString &Path, int Page)
 
     // The new file replaces the old only now that it opened.
     FView->SetFile(Opened.File.get());
+    FPrintArea->Clear();
     FSource = std::move(Opened.File);
     FPath = Path;
     FCalibrating = false;
@@ -856,6 +859,7 @@ void TFormKartta::Tulosta()
     if (Cal.MercatorFactor != 1)
         Map.MercatorLatitude = Cal.Latitude;
     Map.Whole = { 0, 0, State.File.Width, State.File.Height };
+    Map.Dragged = FPrintArea->Area();
     const QPointF A = FView->ToMap(QPointF(0, 0));
     const QPointF B = FView->ToMap(QPointF(FView->width(), FView->height()));
     Map.View = { A.x(), A.y(), B.x(), B.y() };

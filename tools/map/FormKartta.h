@@ -99,6 +99,8 @@ private:
     QPushButton *ButtonTodellinen;
     QPushButton *ButtonNaytto;
     QPushButton *ButtonTulosta;
+    // The part of the map to print dragged with Shift (PrintArea.h).
+    class TPrintArea *FPrintArea;
     QLabel *LabelZoom;
     TMapView *FView;
     QLabel *LabelTiedosto;

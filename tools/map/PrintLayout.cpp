@@ -315,7 +315,6 @@ void TMapPrintSettings::Update()
     Q.MeasuredMm = S.MeasuredField.Value();
     Q.Vector = S.Vector;
     S.Layout = LayOutPrint(Q);
-    if (S.Layout.Problem == TPrintProblem::ScaleNotPositive && !S.ScaleTyped
-        && !S.CalibratedScale)
+    if (S.Layout.Problem == TPrintProblem::ScaleNotPositive && !S.ScaleTyped && !S.CalibratedScale)
         S.Layout.Problem = TPrintProblem::NoScale;
 }

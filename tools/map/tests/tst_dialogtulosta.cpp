@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -90,6 +91,35 @@ private slots:
         QCOMPARE(Button->text(), QStringLiteral("Tulosta mittakaavassa..."));
         QCOMPARE(Button->toolTip(),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText));
+    }
+
+    // Shift and a drag on the map mark the part to print, which the dialog then offers first;
+    // the view keeps its line (no point added) and a plain drag still pans.
+    void draggedRectangle()
+    {
+        TMapView *View = Window()->View();
+        const QPointF From = View->ToView(QPointF(200, 150)), To = View->ToView(QPointF(700, 600));
+        const auto Send = [&](QEvent::Type Type, QPointF At, Qt::MouseButtons Buttons) {
+            QMouseEvent Event(Type, At, View->mapToGlobal(At), Qt::LeftButton, Buttons,
+                              Qt::ShiftModifier);
+            QApplication::sendEvent(View, &Event);
+        };
+        Send(QEvent::MouseButtonPress, From, Qt::LeftButton);
+        Send(QEvent::MouseMove, (From + To) / 2, Qt::LeftButton);
+        Send(QEvent::MouseMove, To, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, To, Qt::NoButton);
+        QVERIFY(Window()->Core().State().Points.empty());
+        InDialog([&](TDialogTulosta &Dialog) {
+            auto *Area = Dialog.findChild<QComboBox *>(QStringLiteral("CBAlue"));
+            QCOMPARE(Area->currentText(), QStringLiteral("Rajattu alue (Vaihto+veto kartalla)"));
+            const TMapRect &Chosen = Dialog.Core().State().Area;
+            QVERIFY(std::abs(Chosen.X0 - 200) < 1 && std::abs(Chosen.Y0 - 150) < 1);
+            QVERIFY(std::abs(Chosen.X1 - 700) < 1 && std::abs(Chosen.Y1 - 600) < 1);
+            // 500 x 450 pixels at 300 dpi are 42.3 x 38.1 mm at 1:25 000.
+            QVERIFY(std::abs(Dialog.Core().State().Layout.AreaWidthMm - 500 * 25.4 / 300) < 0.2);
+            Area->setCurrentIndex(1);
+            QCOMPARE(Dialog.Core().State().Area, (TMapRect{ 0, 0, 1200, 900 }));
+        });
     }
 
     void pagesSaidLive()
