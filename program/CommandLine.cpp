@@ -1,6 +1,7 @@
 #include "program/CommandLine.h"
 
 #include "language/Language.h"
+#include "tools/map/MapPrintCommand.h"
 #include "tools/scalebar/ScaleBarCommand.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,8 @@ const char *const NoWindow = QT_TRANSLATE_NOOP(
 
 const char *const NeedsScaleBar = QT_TRANSLATE_NOOP(
         "CommandLine", "mittakaava: valitsin \"%1\" kuuluu komentoon --scale-bar");
+const char *const NeedsPrintMap = QT_TRANSLATE_NOOP(
+        "CommandLine", "mittakaava: valitsin \"%1\" kuuluu komentoon --print-map");
 
 // The program's own options: the long name, the short one, whether the next argument (or what
 // follows "=") is its value, and where the value goes. Everything else on the command line is
@@ -53,10 +56,13 @@ const char *const NeedsScaleBar = QT_TRANSLATE_NOOP(
 struct TGiven
 {
     bool Help = false, Version = false;
-    std::optional<std::string> ScaleBar;
+    std::optional<std::string> ScaleBar, PrintMap;
     TScaleBarOptions Sheet;
     // The first option of the scale bar's command given, for a refusal without it.
     std::string_view FirstSheetOption;
+    // The map print's own options (--output, --paper and --measured are the sheet's too).
+    TMapPrintOptions Print;
+    std::string_view FirstPrintOption;
 };
 struct TOption
 {
@@ -66,6 +72,7 @@ struct TOption
     // options besides --scale-bar itself.
     std::optional<std::string> TGiven::*Scalar = nullptr;
     std::optional<std::string> TScaleBarOptions::*OfSheet = nullptr;
+    std::optional<std::string> TMapPrintOptions::*OfPrint = nullptr;
 };
 const TOption Options[] = {
     { "--help", "-h", false },
@@ -76,6 +83,12 @@ const TOption Options[] = {
     { "--measured", {}, true, nullptr, &TScaleBarOptions::Measured },
     { "--unit", {}, true, nullptr, &TScaleBarOptions::Unit },
     { "--square", {}, true, nullptr, &TScaleBarOptions::Square },
+    { "--print-map", {}, true, &TGiven::PrintMap },
+    { "--scale", {}, true, nullptr, nullptr, &TMapPrintOptions::Scale },
+    { "--map-scale", {}, true, nullptr, nullptr, &TMapPrintOptions::MapScale },
+    { "--overlap", {}, true, nullptr, nullptr, &TMapPrintOptions::Overlap },
+    { "--area", {}, true, nullptr, nullptr, &TMapPrintOptions::Area },
+    { "--landscape", {}, false },
 };
 
 const TOption *OwnOption(std::string_view Argument)
@@ -156,7 +169,14 @@ std::optional<int> TakeOwnOptions(int &argc, char **argv, TGiven &Given, const T
             Given.Version = true;
         else if (Option->Scalar)
             Given.*Option->Scalar = std::string(*Value);
-        else {
+        else if (Option->Long == "--landscape" || Option->OfPrint) {
+            if (Option->OfPrint)
+                Given.Print.*Option->OfPrint = std::string(*Value);
+            else
+                Given.Print.Landscape = true;
+            if (Given.FirstPrintOption.empty())
+                Given.FirstPrintOption = Option->Long;
+        } else {
             Given.Sheet.*Option->OfSheet = std::string(*Value);
             if (Given.FirstSheetOption.empty())
                 Given.FirstSheetOption = Option->Long;
@@ -174,20 +194,22 @@ std::optional<int> HandleCommandLine(int &argc, char **argv, TTranslations &Text
     bool SheetAsked = false;
     for (int I = 1; I < argc; ++I) {
         const std::string_view Argument = argv[I];
-        SheetAsked =
-                SheetAsked || Argument == "--scale-bar" || Argument.starts_with("--scale-bar=");
+        SheetAsked = SheetAsked || Argument == "--scale-bar" || Argument.starts_with("--scale-bar=")
+                || Argument == "--print-map" || Argument.starts_with("--print-map=");
     }
     TGiven Given;
     if (const std::optional<int> Status = TakeOwnOptions(argc, argv, Given, Texts, SheetAsked))
         return Status;
     if (Given.Help) {
-        Print(stdout, Texts.Text(Context, Usage) + ScaleBarUsage(Texts));
+        Print(stdout, Texts.Text(Context, Usage) + ScaleBarUsage(Texts) + MapPrintUsage(Texts));
         return 0;
     }
     if (Given.Version) {
         std::printf("mittakaava %s\n", MITTAKAAVA_VERSION);
         return 0;
     }
+    if (!Given.PrintMap && !Given.FirstPrintOption.empty())
+        return Refuse(Texts, NeedsPrintMap, Given.FirstPrintOption, SheetAsked);
     // A scale bar saved to a file: no window, no display, and nothing of Qt's taken.
     if (Given.ScaleBar) {
         if (argc > 1) {
@@ -197,6 +219,21 @@ std::optional<int> HandleCommandLine(int &argc, char **argv, TTranslations &Text
         }
         Given.Sheet.Scale = *Given.ScaleBar;
         return RunScaleBarCommand(Given.Sheet, Texts);
+    }
+    // A map printed at its scale to a PDF: no window either.
+    if (Given.PrintMap) {
+        if (argc > 1) {
+            const std::string_view First = argv[1];
+            return Refuse(Texts, First.starts_with('-') ? UnknownOption : UnexpectedArgument, First,
+                          true);
+        }
+        if (Given.Sheet.Unit || Given.Sheet.Square)
+            return Refuse(Texts, NeedsScaleBar, Given.Sheet.Unit ? "--unit" : "--square", true);
+        Given.Print.File = *Given.PrintMap;
+        Given.Print.Output = Given.Sheet.Output;
+        Given.Print.Paper = Given.Sheet.Paper;
+        Given.Print.Measured = Given.Sheet.Measured;
+        return RunMapPrintCommand(Given.Print, Texts);
     }
     if (!Given.FirstSheetOption.empty())
         return Refuse(Texts, NeedsScaleBar, Given.FirstSheetOption);

@@ -51,6 +51,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>mittakaava: valitsin &quot;%1&quot; kuuluu komentoon --scale-bar</source>
         <translation>mittakaava: the option &quot;%1&quot; belongs to the command --scale-bar</translation>
     </message>
+    <message>
+        <source>mittakaava: valitsin &quot;%1&quot; kuuluu komentoon --print-map</source>
+        <translation>mittakaava: the option &quot;%1&quot; belongs to the command --print-map</translation>
+    </message>
 </context>
 <context>
     <name>FormMuunnos</name>
@@ -145,6 +149,107 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     <message>
         <source>&amp;Avaa kartta...</source>
         <translation>&amp;Open map...</translation>
+    </message>
+</context>
+<context>
+    <name>MapPrintCommand</name>
+    <message>
+        <source>
+Kartta mittakaavassa PDF-tiedostoon, ilman ikkunaa:
+  mittakaava --print-map KARTTA --output TIEDOSTO.pdf [--scale MITTAKAAVA]
+             [--map-scale MITTAKAAVA] [--paper A4|A3|Letter|Legal] [--landscape]
+             [--overlap MM] [--area X0,Y0,X1,Y1] [--measured MM]
+  --scale on tulosteen mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;; ellei annettu, kartan oma);
+  --map-scale on skannatun kartan mittakaava, kun tiedostossa on tarkkuus mutta ei
+  koordinaatteja; --overlap on sivujen limitys (10 mm, ellei annettu); --area on
+  tulostettava alue kartan pikseleinä tai, kun kartalla on koordinaatit, niinä
+  (ellei annettu, koko kartta); --measured on mittakaavajanan arkin tarkistusviivan
+  mitattu pituus (100 mm, ellei annettu). Yli 100 sivua ei tulosteta.
+</source>
+        <translation>
+A map at its scale to a PDF file, without a window:
+  mittakaava --print-map MAP --output FILE.pdf [--scale SCALE]
+             [--map-scale SCALE] [--paper A4|A3|Letter|Legal] [--landscape]
+             [--overlap MM] [--area X0,Y0,X1,Y1] [--measured MM]
+  --scale is the print&apos;s scale (&quot;1:25,000&quot;, &quot;25k&quot;; when not given, the map&apos;s own);
+  --map-scale is the scale of a scanned map whose file has a resolution but no
+  coordinates; --overlap is the pages&apos; overlap (10 mm when not given); --area is
+  the part to print in the map&apos;s pixels or, when the map has coordinates, in them
+  (when not given, the whole map); --measured is the measured length of the scale
+  bar sheet&apos;s check line (100 mm when not given). Over 100 pages are not printed.
+</translation>
+    </message>
+    <message>
+        <source>mittakaava: tiedosto puuttuu (--output)</source>
+        <translation>mittakaava: no file given (--output)</translation>
+    </message>
+    <message>
+        <source>mittakaava: tiedoston &quot;%1&quot; päätteen pitää olla .pdf</source>
+        <translation>mittakaava: the file &quot;%1&quot; must end in .pdf</translation>
+    </message>
+    <message>
+        <source>mittakaava: mittakaavaa &quot;%1&quot; ei voi lukea positiiviseksi luvuksi</source>
+        <translation>mittakaava: the scale &quot;%1&quot; does not read as a positive number</translation>
+    </message>
+    <message>
+        <source>mittakaava: mittakaava &quot;%1&quot; on lukualueen ulkopuolella</source>
+        <translation>mittakaava: the scale &quot;%1&quot; is beyond the range of numbers</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon paperi &quot;%1&quot; (A4, A3, Letter tai Legal)</source>
+        <translation>mittakaava: unknown paper &quot;%1&quot; (A4, A3, Letter or Legal)</translation>
+    </message>
+    <message>
+        <source>mittakaava: limitys &quot;%1&quot; ei ole luku millimetreinä</source>
+        <translation>mittakaava: the overlap &quot;%1&quot; is not a number of millimetres</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole luku 50–200 mm</source>
+        <translation>mittakaava: the measured length &quot;%1&quot; is not a number of 50–200 mm</translation>
+    </message>
+    <message>
+        <source>mittakaava: alue &quot;%1&quot; ei ole neljä lukua X0,Y0,X1,Y1</source>
+        <translation>mittakaava: the area &quot;%1&quot; is not four numbers X0,Y0,X1,Y1</translation>
+    </message>
+    <message>
+        <source>mittakaava: karttamoduulia ei ole (asenna paketti mittakaava-kartta): %1</source>
+        <translation>mittakaava: the map module is missing (install the package mittakaava-kartta): %1</translation>
+    </message>
+    <message>
+        <source>mittakaava: kartan &quot;%1&quot; mittakaavaa ei tiedetä: siinä ei ole koordinaatteja, eikä --map-scale ole annettu</source>
+        <translation>mittakaava: the scale of the map &quot;%1&quot; is not known: it has no coordinates, and --map-scale is not given</translation>
+    </message>
+    <message>
+        <source>mittakaava: tulosteen mittakaavaa ei tiedetä: kartalla ei ole omaa mittakaavaa (tarkkuutta), anna --scale</source>
+        <translation>mittakaava: the print&apos;s scale is not known: the map has no scale of its own (no resolution), give --scale</translation>
+    </message>
+    <message>
+        <source>mittakaava: %1</source>
+        <translation>mittakaava: %1</translation>
+    </message>
+    <message>
+        <source>mittakaava: karttaa &quot;%1&quot; ei voi avata: %2</source>
+        <translation>mittakaava: the map &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>sitä ei ole, se ei ole tavallinen tiedosto tai siihen ei ole lukuoikeutta</source>
+        <translation>it does not exist, is not a regular file or may not be read</translation>
+    </message>
+    <message>
+        <source>se on suojattu salasanalla</source>
+        <translation>it is protected by a password</translation>
+    </message>
+    <message>
+        <source>sen muotoa ei lueta (kartta voi olla PNG, JPEG, TIFF tai PDF)</source>
+        <translation>its format is not read (a map may be PNG, JPEG, TIFF or PDF)</translation>
+    </message>
+    <message>
+        <source>se on liian suuri</source>
+        <translation>it is too large</translation>
+    </message>
+    <message>
+        <source>se on vioittunut tai vajaa</source>
+        <translation>it is damaged or incomplete</translation>
     </message>
 </context>
 <context>
@@ -419,6 +524,85 @@ A scale bar and a romer saved to a file, without a window:
     <message>
         <source>Matka luonnossa on lukualueen ulkopuolella</source>
         <translation>The distance in nature is out of range</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogTulosta</name>
+    <message>
+        <source>Tulosta mittakaavassa</source>
+        <translation>Print at scale</translation>
+    </message>
+    <message>
+        <source>Näkymä</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Koko kartta</source>
+        <translation>Whole map</translation>
+    </message>
+    <message>
+        <source>Viivan pisteiden rajaama alue</source>
+        <translation>The area bounded by the line&apos;s points</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Limitys, mm</source>
+        <translation>Overlap, mm</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva mitattiin, mm</source>
+        <translation>Check line measured, mm</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna PDF...</source>
+        <translation>Sa&amp;ve PDF...</translation>
+    </message>
+    <message>
+        <source>Sulje</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Alue:</source>
+        <translation>&amp;Area:</translation>
+    </message>
+    <message>
+        <source>&amp;Mittakaava:</source>
+        <translation>&amp;Scale:</translation>
+    </message>
+    <message>
+        <source>&amp;Paperi:</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>&amp;Limitys (mm):</source>
+        <translation>&amp;Overlap (mm):</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva mitattii&amp;n (mm):</source>
+        <translation>Check line measu&amp;red (mm):</translation>
+    </message>
+    <message>
+        <source>Mittakaavassa %1: %2</source>
+        <translation>At the scale %1: %2</translation>
+    </message>
+    <message>
+        <source>Ei karttaa tulostettavaksi</source>
+        <translation>No map to print</translation>
+    </message>
+    <message>
+        <source>PDF-tiedostot (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Vaakasuunta</source>
+        <translation>&amp;Landscape</translation>
+    </message>
+    <message>
+        <source>Rajattu alue (Vaihto+veto kartalla)</source>
+        <translation>The part marked (Shift+drag on the map)</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1204,10 @@ A scale bar and a romer saved to a file, without a window:
         <source>Alue</source>
         <translation>Area</translation>
     </message>
+    <message>
+        <source>Tulosta mittakaavassa...</source>
+        <translation>Print at scale...</translation>
+    </message>
 </context>
 <context>
     <name>TFormMittakaavajana</name>
@@ -1432,6 +1620,89 @@ Map scale converter: a distance on the map and in nature at a given scale.</tran
     <message>
         <source>%1, osuus %2: %3</source>
         <translation>%1, leg %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TMapPrintTexts</name>
+    <message>
+        <source>Karttatiedostoa ei voitu lukea tulostettavaksi</source>
+        <translation>The map file could not be read for printing</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Tulosta todellisessa koossa (100 %), ei sivulle sovitettuna.</source>
+        <translation>Print at actual size (100 %), not fitted to the page.</translation>
+    </message>
+    <message>
+        <source>Mittaa viiva: sen pitää olla 100 mm.</source>
+        <translation>Measure the line: it must be 100 mm.</translation>
+    </message>
+    <message>
+        <source>Korjattu tarkistusviivan mitan %1 mm mukaan.</source>
+        <translation>Corrected by the check line measured %1 mm.</translation>
+    </message>
+    <message>
+        <source>Web Mercator korjattu leveysasteella %1°</source>
+        <translation>Web Mercator corrected at latitude %1°</translation>
+    </message>
+    <message>
+        <source>Yleiskuva</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>PDF-tiedostoa ei voitu aloittaa</source>
+        <translation>The PDF file could not be started</translation>
+    </message>
+    <message>
+        <source>Tulostettava alue ei osu karttaan</source>
+        <translation>The part to print is not on the map</translation>
+    </message>
+    <message>
+        <source>Kartan mittakaavaa ei tiedetä: kalibroi kartta tai anna sen mittakaava</source>
+        <translation>The map&apos;s scale is not known: calibrate the map or give its scale</translation>
+    </message>
+    <message>
+        <source>Tulostuksen mittakaavan pitää olla positiivinen</source>
+        <translation>The print&apos;s scale must be positive</translation>
+    </message>
+    <message>
+        <source>Tulostuksen mittakaava on lukualueen ulkopuolella</source>
+        <translation>The print&apos;s scale is out of range</translation>
+    </message>
+    <message>
+        <source>Limityksen pitää olla vähintään 0 mm ja alle puolet sivun karttakehyksestä (%1 mm)</source>
+        <translation>The overlap must be at least 0 mm and under half the page&apos;s map frame (%1 mm)</translation>
+    </message>
+    <message>
+        <source>Tarkistusviivan mitan pitää olla 50–200 mm</source>
+        <translation>The check line&apos;s measured length must be 50–200 mm</translation>
+    </message>
+    <message>
+        <source>Tulosteeseen tarvittaisiin %1 sivua (%2 × %3); enintään %4 sivua tulostetaan: valitse pienempi alue tai mittakaava</source>
+        <translation>The print would need %1 pages (%2 × %3); at most %4 pages are printed: choose a smaller part or scale</translation>
+    </message>
+    <message>
+        <source>1 sivu</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 sivua (%2 × %3) ja yleiskuva</source>
+        <translation>%1 pages (%2 × %3) and an overview</translation>
+    </message>
+    <message>
+        <source>, %1 dpi</source>
+        <translation>, %1 dpi</translation>
+    </message>
+    <message>
+        <source>: kartta tulostuu sumeana, vain %1 dpi paperilla</source>
+        <translation>: the map prints blurred, only %1 dpi on paper</translation>
+    </message>
+    <message>
+        <source>Anna tulosteen mittakaava: kartalla ei ole omaa mittakaavaa (sen tarkkuutta ei tiedetä)</source>
+        <translation>Give the print&apos;s scale: the map has no scale of its own (its resolution is not known)</translation>
     </message>
 </context>
 <context>

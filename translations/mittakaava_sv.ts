@@ -51,6 +51,10 @@ Flaggor:
         <source>mittakaava: valitsin &quot;%1&quot; kuuluu komentoon --scale-bar</source>
         <translation>mittakaava: flaggan &quot;%1&quot; hör till kommandot --scale-bar</translation>
     </message>
+    <message>
+        <source>mittakaava: valitsin &quot;%1&quot; kuuluu komentoon --print-map</source>
+        <translation>mittakaava: väljaren &quot;%1&quot; hör till kommandot --print-map</translation>
+    </message>
 </context>
 <context>
     <name>FormMuunnos</name>
@@ -145,6 +149,107 @@ Flaggor:
     <message>
         <source>&amp;Avaa kartta...</source>
         <translation>&amp;Öppna karta...</translation>
+    </message>
+</context>
+<context>
+    <name>MapPrintCommand</name>
+    <message>
+        <source>
+Kartta mittakaavassa PDF-tiedostoon, ilman ikkunaa:
+  mittakaava --print-map KARTTA --output TIEDOSTO.pdf [--scale MITTAKAAVA]
+             [--map-scale MITTAKAAVA] [--paper A4|A3|Letter|Legal] [--landscape]
+             [--overlap MM] [--area X0,Y0,X1,Y1] [--measured MM]
+  --scale on tulosteen mittakaava (&quot;1:25 000&quot;, &quot;25k&quot;; ellei annettu, kartan oma);
+  --map-scale on skannatun kartan mittakaava, kun tiedostossa on tarkkuus mutta ei
+  koordinaatteja; --overlap on sivujen limitys (10 mm, ellei annettu); --area on
+  tulostettava alue kartan pikseleinä tai, kun kartalla on koordinaatit, niinä
+  (ellei annettu, koko kartta); --measured on mittakaavajanan arkin tarkistusviivan
+  mitattu pituus (100 mm, ellei annettu). Yli 100 sivua ei tulosteta.
+</source>
+        <translation>
+En karta i sin skala till en PDF-fil, utan fönster:
+  mittakaava --print-map KARTA --output FIL.pdf [--scale SKALA]
+             [--map-scale SKALA] [--paper A4|A3|Letter|Legal] [--landscape]
+             [--overlap MM] [--area X0,Y0,X1,Y1] [--measured MM]
+  --scale är utskriftens skala (&quot;1:25 000&quot;, &quot;25k&quot;; om den inte anges, kartans egen);
+  --map-scale är skalan för en skannad karta vars fil har en upplösning men inga
+  koordinater; --overlap är sidornas överlappning (10 mm om den inte anges); --area
+  är delen som skrivs ut i kartans pixlar eller, när kartan har koordinater, i dem
+  (om den inte anges, hela kartan); --measured är den uppmätta längden av
+  skalstockens kontrollinje (100 mm om den inte anges). Över 100 sidor skrivs inte ut.
+</translation>
+    </message>
+    <message>
+        <source>mittakaava: tiedosto puuttuu (--output)</source>
+        <translation>mittakaava: filen saknas (--output)</translation>
+    </message>
+    <message>
+        <source>mittakaava: tiedoston &quot;%1&quot; päätteen pitää olla .pdf</source>
+        <translation>mittakaava: filen &quot;%1&quot; måste sluta på .pdf</translation>
+    </message>
+    <message>
+        <source>mittakaava: mittakaavaa &quot;%1&quot; ei voi lukea positiiviseksi luvuksi</source>
+        <translation>mittakaava: skalan &quot;%1&quot; kan inte läsas som ett positivt tal</translation>
+    </message>
+    <message>
+        <source>mittakaava: mittakaava &quot;%1&quot; on lukualueen ulkopuolella</source>
+        <translation>mittakaava: skalan &quot;%1&quot; ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>mittakaava: tuntematon paperi &quot;%1&quot; (A4, A3, Letter tai Legal)</source>
+        <translation>mittakaava: okänt papper &quot;%1&quot; (A4, A3, Letter eller Legal)</translation>
+    </message>
+    <message>
+        <source>mittakaava: limitys &quot;%1&quot; ei ole luku millimetreinä</source>
+        <translation>mittakaava: överlappningen &quot;%1&quot; är inte ett tal i millimeter</translation>
+    </message>
+    <message>
+        <source>mittakaava: mitattu pituus &quot;%1&quot; ei ole luku 50–200 mm</source>
+        <translation>mittakaava: den uppmätta längden &quot;%1&quot; är inte ett tal på 50–200 mm</translation>
+    </message>
+    <message>
+        <source>mittakaava: alue &quot;%1&quot; ei ole neljä lukua X0,Y0,X1,Y1</source>
+        <translation>mittakaava: området &quot;%1&quot; är inte fyra tal X0,Y0,X1,Y1</translation>
+    </message>
+    <message>
+        <source>mittakaava: karttamoduulia ei ole (asenna paketti mittakaava-kartta): %1</source>
+        <translation>mittakaava: kartmodulen saknas (installera paketet mittakaava-kartta): %1</translation>
+    </message>
+    <message>
+        <source>mittakaava: kartan &quot;%1&quot; mittakaavaa ei tiedetä: siinä ei ole koordinaatteja, eikä --map-scale ole annettu</source>
+        <translation>mittakaava: skalan för kartan &quot;%1&quot; är inte känd: den har inga koordinater, och --map-scale är inte angiven</translation>
+    </message>
+    <message>
+        <source>mittakaava: tulosteen mittakaavaa ei tiedetä: kartalla ei ole omaa mittakaavaa (tarkkuutta), anna --scale</source>
+        <translation>mittakaava: utskriftens skala är inte känd: kartan har ingen egen skala (ingen upplösning), ange --scale</translation>
+    </message>
+    <message>
+        <source>mittakaava: %1</source>
+        <translation>mittakaava: %1</translation>
+    </message>
+    <message>
+        <source>mittakaava: karttaa &quot;%1&quot; ei voi avata: %2</source>
+        <translation>mittakaava: kartan &quot;%1&quot; kan inte öppnas: %2</translation>
+    </message>
+    <message>
+        <source>sitä ei ole, se ei ole tavallinen tiedosto tai siihen ei ole lukuoikeutta</source>
+        <translation>den finns inte, är inte en vanlig fil eller får inte läsas</translation>
+    </message>
+    <message>
+        <source>se on suojattu salasanalla</source>
+        <translation>den är skyddad med ett lösenord</translation>
+    </message>
+    <message>
+        <source>sen muotoa ei lueta (kartta voi olla PNG, JPEG, TIFF tai PDF)</source>
+        <translation>dess format läses inte (en karta kan vara PNG, JPEG, TIFF eller PDF)</translation>
+    </message>
+    <message>
+        <source>se on liian suuri</source>
+        <translation>den är för stor</translation>
+    </message>
+    <message>
+        <source>se on vioittunut tai vajaa</source>
+        <translation>den är skadad eller ofullständig</translation>
     </message>
 </context>
 <context>
@@ -419,6 +524,85 @@ Skalstock och koordinatruta till en fil, utan fönster:
     <message>
         <source>Matka luonnossa on lukualueen ulkopuolella</source>
         <translation>Avståndet i naturen ligger utanför talområdet</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogTulosta</name>
+    <message>
+        <source>Tulosta mittakaavassa</source>
+        <translation>Skriv ut i skala</translation>
+    </message>
+    <message>
+        <source>Näkymä</source>
+        <translation>Vy</translation>
+    </message>
+    <message>
+        <source>Koko kartta</source>
+        <translation>Hela kartan</translation>
+    </message>
+    <message>
+        <source>Viivan pisteiden rajaama alue</source>
+        <translation>Området som linjens punkter avgränsar</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Limitys, mm</source>
+        <translation>Överlappning, mm</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva mitattiin, mm</source>
+        <translation>Kontrollinjen mättes, mm</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna PDF...</source>
+        <translation>Spa&amp;ra PDF...</translation>
+    </message>
+    <message>
+        <source>Sulje</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Alue:</source>
+        <translation>&amp;Område:</translation>
+    </message>
+    <message>
+        <source>&amp;Mittakaava:</source>
+        <translation>&amp;Skala:</translation>
+    </message>
+    <message>
+        <source>&amp;Paperi:</source>
+        <translation>&amp;Papper:</translation>
+    </message>
+    <message>
+        <source>&amp;Limitys (mm):</source>
+        <translation>Ö&amp;verlappning (mm):</translation>
+    </message>
+    <message>
+        <source>Tarkistusviiva mitattii&amp;n (mm):</source>
+        <translation>Kontrollinjen &amp;mättes (mm):</translation>
+    </message>
+    <message>
+        <source>Mittakaavassa %1: %2</source>
+        <translation>I skalan %1: %2</translation>
+    </message>
+    <message>
+        <source>Ei karttaa tulostettavaksi</source>
+        <translation>Ingen karta att skriva ut</translation>
+    </message>
+    <message>
+        <source>PDF-tiedostot (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Vaakasuunta</source>
+        <translation>&amp;Liggande</translation>
+    </message>
+    <message>
+        <source>Rajattu alue (Vaihto+veto kartalla)</source>
+        <translation>Den markerade delen (Skift+dra på kartan)</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1204,10 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <source>Alue</source>
         <translation>Område</translation>
     </message>
+    <message>
+        <source>Tulosta mittakaavassa...</source>
+        <translation>Skriv ut i skala...</translation>
+    </message>
 </context>
 <context>
     <name>TFormMittakaavajana</name>
@@ -1432,6 +1620,89 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     <message>
         <source>%1, osuus %2: %3</source>
         <translation>%1, etapp %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TMapPrintTexts</name>
+    <message>
+        <source>Karttatiedostoa ei voitu lukea tulostettavaksi</source>
+        <translation>Kartfilen kunde inte läsas för utskrift</translation>
+    </message>
+    <message>
+        <source>Mittakaava</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Tulosta todellisessa koossa (100 %), ei sivulle sovitettuna.</source>
+        <translation>Skriv ut i verklig storlek (100 %), inte anpassad till sidan.</translation>
+    </message>
+    <message>
+        <source>Mittaa viiva: sen pitää olla 100 mm.</source>
+        <translation>Mät linjen: den ska vara 100 mm.</translation>
+    </message>
+    <message>
+        <source>Korjattu tarkistusviivan mitan %1 mm mukaan.</source>
+        <translation>Korrigerad efter kontrollinjen uppmätt till %1 mm.</translation>
+    </message>
+    <message>
+        <source>Web Mercator korjattu leveysasteella %1°</source>
+        <translation>Web Mercator korrigerad vid latituden %1°</translation>
+    </message>
+    <message>
+        <source>Yleiskuva</source>
+        <translation>Översikt</translation>
+    </message>
+    <message>
+        <source>PDF-tiedostoa ei voitu aloittaa</source>
+        <translation>PDF-filen kunde inte påbörjas</translation>
+    </message>
+    <message>
+        <source>Tulostettava alue ei osu karttaan</source>
+        <translation>Delen som ska skrivas ut ligger inte på kartan</translation>
+    </message>
+    <message>
+        <source>Kartan mittakaavaa ei tiedetä: kalibroi kartta tai anna sen mittakaava</source>
+        <translation>Kartans skala är inte känd: kalibrera kartan eller ange dess skala</translation>
+    </message>
+    <message>
+        <source>Tulostuksen mittakaavan pitää olla positiivinen</source>
+        <translation>Utskriftens skala måste vara positiv</translation>
+    </message>
+    <message>
+        <source>Tulostuksen mittakaava on lukualueen ulkopuolella</source>
+        <translation>Utskriftens skala ligger utanför talområdet</translation>
+    </message>
+    <message>
+        <source>Limityksen pitää olla vähintään 0 mm ja alle puolet sivun karttakehyksestä (%1 mm)</source>
+        <translation>Överlappningen måste vara minst 0 mm och under hälften av sidans kartram (%1 mm)</translation>
+    </message>
+    <message>
+        <source>Tarkistusviivan mitan pitää olla 50–200 mm</source>
+        <translation>Kontrollinjens uppmätta längd måste vara 50–200 mm</translation>
+    </message>
+    <message>
+        <source>Tulosteeseen tarvittaisiin %1 sivua (%2 × %3); enintään %4 sivua tulostetaan: valitse pienempi alue tai mittakaava</source>
+        <translation>Utskriften skulle behöva %1 sidor (%2 × %3); högst %4 sidor skrivs ut: välj en mindre del eller skala</translation>
+    </message>
+    <message>
+        <source>1 sivu</source>
+        <translation>1 sida</translation>
+    </message>
+    <message>
+        <source>%1 sivua (%2 × %3) ja yleiskuva</source>
+        <translation>%1 sidor (%2 × %3) och en översikt</translation>
+    </message>
+    <message>
+        <source>, %1 dpi</source>
+        <translation>, %1 dpi</translation>
+    </message>
+    <message>
+        <source>: kartta tulostuu sumeana, vain %1 dpi paperilla</source>
+        <translation>: kartan skrivs ut suddig, bara %1 dpi på papperet</translation>
+    </message>
+    <message>
+        <source>Anna tulosteen mittakaava: kartalla ei ole omaa mittakaavaa (sen tarkkuutta ei tiedetä)</source>
+        <translation>Ange utskriftens skala: kartan har ingen egen skala (dess upplösning är inte känd)</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,11 @@
 #include "controls/ToolProblemText.h"
 #include "core/ReadingFigure.h"
 #include "numtext/DoubleSt.h"
+#include "tools/map/DialogTulosta.h"
 #include "tools/map/MapModule.h"
 #include "tools/map/MapModuleLoader.h"
 #include "tools/map/MapView.h"
+#include "tools/map/PrintArea.h"
 #include "tools/map/ScreenCalibration.h"
 #include "units/UnitComboBox.h"
 #include "units/UnitTables.h"
@@ -186,6 +188,9 @@ void TFormKartta::BuildControls()
     ButtonTodellinen = NewButton("ButtonTodellinen", tr("&Todellinen koko"),
                                  QKeySequence(Qt::CTRL | Qt::Key_U));
     ButtonNaytto = NewButton("ButtonNaytto", tr("Kali&broi näyttö..."));
+    // Every letter of its name is another control's access letter: the key alone.
+    ButtonTulosta = NewButton("ButtonTulosta", tr("Tulosta mittakaavassa..."),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     // Ctrl+= too: plus is shifted on most keyboards, and Ctrl with the key itself is typed.
     auto *ZoomInToo = new QAction(this);
     ZoomInToo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
@@ -195,6 +200,7 @@ void TFormKartta::BuildControls()
 
     FView = new TMapView(this);
     FView->setObjectName(QStringLiteral("MapView"));
+    FPrintArea = new TPrintArea(FView);
     FView->setAccessibleName(tr("Kartta"));
     FView->setAccessibleDescription(
             tr("Nuolinäppäimet siirtävät hiusristikkoa, välilyönti lisää pisteen"));
@@ -210,6 +216,7 @@ void TFormKartta::BuildControls()
             [this] { Guarded([this] { TrueSize(); }); });
     connect(ButtonNaytto, &QPushButton::clicked, this,
             [this] { Guarded([this] { CalibrateScreen(); }); });
+    connect(ButtonTulosta, &QPushButton::clicked, this, [this] { Guarded([this] { Tulosta(); }); });
 
     // ---- Calibration ----
     CBKalibrointi = new QComboBox(this);
@@ -315,7 +322,8 @@ void TFormKartta::BuildControls()
     for (QWidget *Button :
          { static_cast<QWidget *>(ButtonAvaa), static_cast<QWidget *>(ButtonSuurenna),
            static_cast<QWidget *>(ButtonPienenna), static_cast<QWidget *>(ButtonKokoKartta),
-           static_cast<QWidget *>(ButtonTodellinen), static_cast<QWidget *>(ButtonNaytto) })
+           static_cast<QWidget *>(ButtonTodellinen), static_cast<QWidget *>(ButtonNaytto),
+           static_cast<QWidget *>(ButtonTulosta) })
         Bar->addWidget(Button);
     Bar->addWidget(LabelZoom, 1);
 
@@ -339,9 +347,9 @@ void TFormKartta::BuildControls()
 void TFormKartta::SetTabOrder()
 {
     QList<QWidget *> Order = { ButtonAvaa,       ButtonSuurenna, ButtonPienenna, ButtonKokoKartta,
-                               ButtonTodellinen, ButtonNaytto,   FView,          CBKalibrointi,
-                               EditTarkkuus,     EditPainettu,   EditPituus,     CheckAkselit,
-                               EditPituusY,      ButtonPisteet };
+                               ButtonTodellinen, ButtonNaytto,   ButtonTulosta,  FView,
+                               CBKalibrointi,    EditTarkkuus,   EditPainettu,   EditPituus,
+                               CheckAkselit,     EditPituusY,    ButtonPisteet };
     for (TTextLine *Segment : FSegments)
         Order << Segment;
     Order << EditYhteensaKartalla << EditYhteensaLuonnossa << EditAlaKartalla << CBAlaKartallaYks
@@ -490,6 +498,7 @@ bool TFormKartta::OpenFile(const QString &Path, int Page)
 
     // The new file replaces the old only now that it opened.
     FView->SetFile(Opened.File.get());
+    FPrintArea->Clear();
     FSource = std::move(Opened.File);
     FPath = Path;
     FCalibrating = false;
@@ -828,6 +837,46 @@ void TFormKartta::PintaAlaan()
     const TKartta::TState &State = FKartta.State();
     if (State.Closed && State.AreaProblem == TAreaProblem::None)
         emit AreaSent(State.MapAreaMm2);
+}
+
+void TFormKartta::Tulosta()
+{
+    const TKartta::TState &State = FKartta.State();
+    if (!FSource || !State.HasFile) {
+        ReportError(tr("Ei karttaa: avaa kartta (Ctrl+O)"));
+        return;
+    }
+    const TCalibration &Cal = State.Calibration;
+    TPrintMap Map;
+    Map.Source = FSource.get();
+    Map.FileName = QFileInfo(FPath).fileName();
+    if (Cal.Source != TCalibrationSource::None) {
+        Map.MetresPerPixelX = Cal.Nature.AlongX();
+        Map.MetresPerPixelY = Cal.Nature.AlongY();
+    }
+    Map.CalibratedScale = DefaultPrintScale(Cal);
+    Map.Vector = State.File.Page;
+    if (Cal.MercatorFactor != 1)
+        Map.MercatorLatitude = Cal.Latitude;
+    Map.Whole = { 0, 0, State.File.Width, State.File.Height };
+    Map.Dragged = FPrintArea->Area();
+    const QPointF A = FView->ToMap(QPointF(0, 0));
+    const QPointF B = FView->ToMap(QPointF(FView->width(), FView->height()));
+    Map.View = { A.x(), A.y(), B.x(), B.y() };
+    if (State.Points.size() >= 2) {
+        TMapRect Box{ State.Points[0].X, State.Points[0].Y, State.Points[0].X, State.Points[0].Y };
+        for (const TMapPoint &P : State.Points) {
+            Box.X0 = std::min(Box.X0, P.X);
+            Box.Y0 = std::min(Box.Y0, P.Y);
+            Box.X1 = std::max(Box.X1, P.X);
+            Box.Y1 = std::max(Box.Y1, P.Y);
+        }
+        Map.Line = Box;
+    }
+    TDialogTulosta Dialog(Map, this);
+    AttachBox(Dialog);
+    Dialog.exec();
+    GiveKeyboardBack(this, FView);
 }
 
 void TFormKartta::SeparatorChanged()

@@ -80,6 +80,8 @@ private:
     void Kopioi();
     void Reitille();
     void PintaAlaan();
+    // "Tulosta mittakaavassa...": the print dialog (DialogTulosta.h) on the map shown.
+    void Tulosta();
     // The module's words for why a file did not open.
     QString OpenProblemText(int Problem, int Pages, const QString &Name) const;
     QString CalibrationProblemText(TCalibrationProblem Problem) const;
@@ -96,6 +98,9 @@ private:
     QPushButton *ButtonKokoKartta;
     QPushButton *ButtonTodellinen;
     QPushButton *ButtonNaytto;
+    QPushButton *ButtonTulosta;
+    // The part of the map to print dragged with Shift (PrintArea.h).
+    class TPrintArea *FPrintArea;
     QLabel *LabelZoom;
     TMapView *FView;
     QLabel *LabelTiedosto;
