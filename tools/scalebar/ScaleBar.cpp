@@ -1,5 +1,6 @@
 #include "tools/scalebar/ScaleBar.h"
 
+#include "core/BarSegment.h"
 #include "core/Followed.h"
 #include "numtext/DoubleSt.h"
 
@@ -9,9 +10,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The longest a segment may be on paper.
-constexpr double LongestSegmentMm = 40;
 
 // Millimetres of each bar unit.
 double UnitMm(TBarUnit Unit)
@@ -31,32 +29,11 @@ double UnitMm(TBarUnit Unit)
     return 1;
 }
 
-// The largest of 1, 2, 5 × 10^k not above Longest; 0 for none. The powers are formed by
-// multiplying or dividing by an exact 10^n, so that 1 km at 1:25000 is exactly 40 mm and a
-// rounding in the last bit does not drop a segment to the next smaller one.
-double Largest125(double Longest)
-{
-    if (!(Longest > 0) || !std::isfinite(Longest))
-        return 0;
-    const int Around = int(std::floor(std::log10(Longest)));
-    double Best = 0;
-    for (int Exponent = Around - 1; Exponent <= Around + 1; ++Exponent)
-        for (const double Mantissa : { 1.0, 2.0, 5.0 }) {
-            const double Value = Exponent >= 0 ? Mantissa * std::pow(10.0, Exponent)
-                                               : Mantissa / std::pow(10.0, -Exponent);
-            if (Value <= Longest * (1 + 1e-12) && Value > Best)
-                Best = Value;
-        }
-    return std::isfinite(Best) ? Best : 0;
-}
-
 std::optional<TScaleBar> BarIn(TBarUnit Unit, double Scale)
 {
-    const double Segment = Largest125(LongestSegmentMm * Scale / UnitMm(Unit));
-    const double Mm = Segment * UnitMm(Unit) / Scale;
-    if (!(Segment > 0) || !(Mm > 0) || !std::isfinite(Mm))
-        return std::nullopt;
-    return TScaleBar{ Unit, Segment, Mm };
+    if (const std::optional<TBarSegment> Segment = BarSegment(UnitMm(Unit), Scale))
+        return TScaleBar{ Unit, Segment->Segment, Segment->SegmentMm };
+    return std::nullopt;
 }
 
 // The sheet's layout, in mm before the correction: where its content starts on the page,
