@@ -471,30 +471,7 @@ bool TFormKartta::OpenFile(const QString &Path, int Page)
         return Refuse(OpenProblemText(int(Opened.Problem), Opened.Pages, Name));
 
     const TMapInfo &Info = Opened.File->Info();
-    TMapFile File;
-    File.Path = QFileInfo(Path).absoluteFilePath().toStdString();
-    if (Info.Page > 1)
-        File.Path += "#" + std::to_string(Info.Page);
-    File.Width = Info.Size.width();
-    File.Height = Info.Size.height();
-    File.Format = Info.Vector ? TImageFormat::Pdf : Header.Format;
-    File.Page = Info.Vector;
-    if (Info.Vector)
-        File.Resolution = TResolution{ 72, 72 };
-    else
-        File.Resolution = Header.Resolution;
-    if (Info.Georeference) {
-        const TMapGeoreference &Geo = *Info.Georeference;
-        TGeoreference Ours;
-        Ours.Transform = GeoTransformFromGdal(Geo.Transform);
-        if (Geo.Epsg == 3857 || Geo.Epsg == 900913)
-            Ours.Coordinates = TCoordinates::WebMercator;
-        else if (Geo.MetresPerUnit == 0)
-            Ours.Coordinates = TCoordinates::Geographic;
-        else
-            Ours.UnitMetres = Geo.MetresPerUnit;
-        File.Georeference = Ours;
-    }
+    const TMapFile File = MapFileOf(Path, Info);
 
     // The new file replaces the old only now that it opened.
     FView->SetFile(Opened.File.get());

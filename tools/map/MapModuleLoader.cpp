@@ -1,9 +1,13 @@
 #include "tools/map/MapModuleLoader.h"
 
+#include "tools/map/ImageInfo.h"
+#include "tools/map/Kartta.h"
 #include "tools/map/MapModule.h"
+#include "tools/map/WorldFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -48,4 +52,37 @@ const TMapModuleLoad &LoadMapModule()
         return Load;
     }();
     return Loaded;
+}
+
+TMapFile MapFileOf(const QString &Path, const TMapInfo &Info)
+{
+    TMapFile File;
+    File.Path = QFileInfo(Path).absoluteFilePath().toStdString();
+    // Each page of a PDF is a map of its own, with a calibration of its own.
+    if (Info.Page > 1)
+        File.Path += "#" + std::to_string(Info.Page);
+    File.Width = Info.Size.width();
+    File.Height = Info.Size.height();
+    File.Page = Info.Vector;
+    if (Info.Vector) {
+        File.Format = TImageFormat::Pdf;
+        File.Resolution = TResolution{ 72, 72 };
+    } else {
+        const TImageInfo Header = ReadImageInfoAt(QFile::encodeName(Path).toStdString());
+        File.Format = Header.Format;
+        File.Resolution = Header.Resolution;
+    }
+    if (Info.Georeference) {
+        const TMapGeoreference &Geo = *Info.Georeference;
+        TGeoreference Ours;
+        Ours.Transform = GeoTransformFromGdal(Geo.Transform);
+        if (Geo.Epsg == 3857 || Geo.Epsg == 900913)
+            Ours.Coordinates = TCoordinates::WebMercator;
+        else if (Geo.MetresPerUnit == 0)
+            Ours.Coordinates = TCoordinates::Geographic;
+        else
+            Ours.UnitMetres = Geo.MetresPerUnit;
+        File.Georeference = Ours;
+    }
+    return File;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 class TMapReader;
+struct TMapInfo;
+struct TMapFile;
 
 struct TMapModuleLoad
 {
@@ -26,3 +28,8 @@ QString MapModulePath();
 // Whether the module's file is there, without loading it: the menu item says what to install
 // when it is not.
 bool MapModuleFound();
+
+// What the module tells of an opened file as the map core takes it: the path (with the page of
+// a PDF), the size, the resolution of its header as we read it (a PDF page: 72 points per
+// inch) and its georeference.
+TMapFile MapFileOf(const QString &Path, const TMapInfo &Info);

@@ -129,36 +129,6 @@ QString MapPrintUsage(const TTranslations &Texts)
     return Texts.Text(Context, Usage);
 }
 
-TMapFile MapFileOf(const QString &Path, const TMapInfo &Info)
-{
-    TMapFile File;
-    File.Path = QFileInfo(Path).absoluteFilePath().toStdString();
-    File.Width = Info.Size.width();
-    File.Height = Info.Size.height();
-    File.Page = Info.Vector;
-    if (Info.Vector) {
-        File.Format = TImageFormat::Pdf;
-        File.Resolution = TResolution{ 72, 72 };
-    } else {
-        const TImageInfo Header = ReadImageInfoAt(QFile::encodeName(Path).toStdString());
-        File.Format = Header.Format;
-        File.Resolution = Header.Resolution;
-    }
-    if (Info.Georeference) {
-        const TMapGeoreference &Geo = *Info.Georeference;
-        TGeoreference Ours;
-        Ours.Transform = GeoTransformFromGdal(Geo.Transform);
-        if (Geo.Epsg == 3857 || Geo.Epsg == 900913)
-            Ours.Coordinates = TCoordinates::WebMercator;
-        else if (Geo.MetresPerUnit == 0)
-            Ours.Coordinates = TCoordinates::Geographic;
-        else
-            Ours.UnitMetres = Geo.MetresPerUnit;
-        File.Georeference = Ours;
-    }
-    return File;
-}
-
 TCalibration PrintCalibration(const TMapFile &File, std::optional<double> MapScale)
 {
     if (File.Georeference) {

@@ -35,10 +35,6 @@ int RunMapPrintCommand(const TMapPrintOptions &Options, TTranslations &Texts,
 // The command's lines for --help.
 QString MapPrintUsage(const TTranslations &Texts);
 
-// What the module tells of an opened file as the map core takes it (the window does the same):
-// the size, the resolution of its header (a PDF page: 72 points per inch) and its georeference.
-TMapFile MapFileOf(const QString &Path, const TMapInfo &Info);
-
 // The calibration a print uses without a window: the georeference, else the resolution at
 // MapScale; none (Source None) when neither is known.
 TCalibration PrintCalibration(const TMapFile &File, std::optional<double> MapScale);
