@@ -245,9 +245,10 @@ int RunMapPrintCommand(const TMapPrintOptions &Options, TTranslations &Texts,
     }
     if (Options.Measured) {
         Settings.EditMeasured(*Options.Measured);
-        const double Mm = Settings.State().MeasuredField.Reading.Value;
-        if (Settings.State().MeasuredField.Reading.Kind != TReadKind::Read || !(Mm >= 50)
-            || !(Mm <= 200))
+        const TFieldState &Measured = Settings.State().MeasuredField;
+        if (Measured.Reading.Kind != TReadKind::Read
+            || MeasuredProblemOf(Measured.Text, Measured.Reading, Settings.Separator())
+                    != TMeasuredProblem::None)
             return Refuse(Texts, BadMeasured, Local(*Options.Measured));
     }
     Settings.SetPaper(std::size_t(std::find(PrintPapers().begin(), PrintPapers().end(), Paper)

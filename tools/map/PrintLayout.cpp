@@ -93,11 +93,11 @@ TPrintLayout LayOutPrint(const TPrintRequest &Q)
         L.Problem = TPrintProblem::OutOfRange;
         return L;
     }
-    if (!(Q.MeasuredMm >= 50 && Q.MeasuredMm <= 200)) {
+    if (!(Q.MeasuredMm >= ShortestMeasuredMm && Q.MeasuredMm <= LongestMeasuredMm)) {
         L.Problem = TPrintProblem::MeasuredNotTaken;
         return L;
     }
-    L.Correction = 100 / Q.MeasuredMm;
+    L.Correction = CheckLineMm / Q.MeasuredMm;
     if (!(Q.OverlapMm >= 0) || !(Q.OverlapMm * 2 < std::min(L.FrameWidth, L.FrameHeight))) {
         L.Problem = TPrintProblem::OverlapNotTaken;
         return L;

@@ -13,6 +13,7 @@
 // the overlap set; the last row and column carry what is left, not a whole frame.
 #pragma once
 
+#include "core/CheckLine.h"
 #include "core/NumberField.h"
 #include "core/Paper.h"
 #include "tools/map/MapCalibration.h"

@@ -377,36 +377,9 @@ void TScaleBarSheet::ReadMeasured()
 {
     TFieldState &Field = FState.Measured;
     Field.Reading = ReadFieldText(Field.Text, FState.MeasuredInForce, FSeparator);
-    using enum TMeasuredProblem;
-    TMeasuredProblem Problem = None;
-    switch (Field.Reading.Kind) {
-    case TReadKind::Empty:
-        break;
-    case TReadKind::NotRead: {
-        // "97.5" under the comma: the number is there, its separator is not the user's.
-        const char Other = FSeparator == ',' ? '.' : ',';
-        Problem = ReadFieldText(Field.Text, 0, Other).Kind == TReadKind::Read ? OtherSeparator
-                                                                              : NotRead;
-        break;
-    }
-    case TReadKind::BeyondRange:
-        Problem = OutOfRange;
-        break;
-    case TReadKind::Read: {
-        const double Length = Field.Reading.Value;
-        if (!(Length > 0))
-            Problem = NotPositive;
-        else if (!std::isfinite(Length))
-            Problem = OutOfRange;
-        else if (Length < ShortestMeasuredMm)
-            Problem = TooShort;
-        else if (Length > LongestMeasuredMm)
-            Problem = TooLong;
-        else
-            FState.MeasuredInForce = Length;
-        break;
-    }
-    }
+    const TMeasuredProblem Problem = MeasuredProblemOf(Field.Text, Field.Reading, FSeparator);
+    if (Problem == TMeasuredProblem::None && Field.Reading.Kind == TReadKind::Read)
+        FState.MeasuredInForce = Field.Reading.Value;
     FState.MeasuredProblem = Problem;
     Field.Reading.Value = FState.MeasuredInForce;
 }

@@ -3,6 +3,7 @@
 // the same sheet. No Qt: the words on the sheet come in already translated.
 #pragma once
 
+#include "core/CheckLine.h"
 #include "core/Followed.h"
 #include "core/NumberField.h"
 #include "core/Paper.h"
@@ -66,23 +67,6 @@ TFieldReading ReadScaleField(const std::string &Text, char Separator);
 // ("1 in = 2,000 ft" -> Imperial, "1 cm vastaa 200 metriä" -> Metric, "1 inch to 1 nautical
 // mile" -> Nautical); none for a text without one ("1:25 000", "25k").
 std::optional<TUnitSystem> SystemOfScaleText(std::string_view Text);
-
-// The check line is drawn this long; what the user measured of it corrects the next sheet.
-inline constexpr double CheckLineMm = 100;
-// What a ruler gives for the check line of a printed sheet: a printer off by half or double is
-// broken, not in need of a correction.
-inline constexpr double ShortestMeasuredMm = 50, LongestMeasuredMm = 200;
-
-// Why the measured length typed is not the one the sheet is corrected by.
-enum class TMeasuredProblem {
-    None,
-    NotRead, // not a number
-    OtherSeparator, // a number with the other decimal separator ("97.5" under the comma)
-    NotPositive, // 0 or less
-    TooShort, // below ShortestMeasuredMm
-    TooLong, // above LongestMeasuredMm
-    OutOfRange, // beyond the range of numbers ("1e309", "1e4999")
-};
 
 // The sheet's own words, translated by the caller. Title is followed by the scale line
 // ("Mittakaava" -> "Mittakaava 1:25 000"); the correction notes get the measured length for
