@@ -243,6 +243,26 @@ private slots:
         QVERIFY(Line("LabelLahde").startsWith(ScaleText(50000)));
     }
 
+    // A 16-bit scan shows its shades, fitted and at full zoom: not every shade clipped to white.
+    void sixteenBitScanShowsItsShades()
+    {
+        const QString Deep = Dir.filePath(QStringLiteral("scan16.png"));
+        QVERIFY(TestMaps::MakeScanPng16(Deep));
+        QVERIFY(OpenMap(Deep));
+        QVERIFY(Line("LabelLahde").endsWith(QStringLiteral("300 dpi")));
+        for (const bool Full : { false, true }) {
+            if (Full) {
+                View()->SetZoom(1);
+                View()->CentreOn(TestMaps::GreyPatch);
+            }
+            const int Grey = DarknessAt(TestMaps::GreyPatch);
+            QVERIFY2(qAbs(Grey - 191) <= 3, qPrintable(QString::number(Grey)));
+            QVERIFY(DarknessAt(TestMaps::GreyPatch + QPointF(0, -200)) < 10);
+        }
+        View()->SetZoom(View()->FitZoom());
+        QVERIFY(DarknessAt((TestMaps::BarFrom + TestMaps::BarTo) / 2) > 100);
+    }
+
     // The scale bar clicked as two points 1 km apart: the scan measures at 1:25 000 from its
     // resolution; a printed scale of 1:24 000 typed shows the difference in percent.
     void calibratedByTwoPointsAgainstThePrintedScale()
