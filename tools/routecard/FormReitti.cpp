@@ -42,6 +42,8 @@ namespace {
 using TColumn = TRouteTableModel::TColumn;
 constexpr int Typed = TRouteTableModel::Typed;
 constexpr int Columns = TRouteTableModel::Columns;
+// The name column's room at the least, in characters of the table's font.
+constexpr int NameCharacters = 14;
 
 // Ctrl+Up and Ctrl+Down, which move a leg.
 bool MovesLeg(const QKeyEvent *Event)
@@ -692,10 +694,12 @@ void TFormReitti::SizeColumns()
 
 void TFormReitti::FitWidth()
 {
-    // Wide enough for every column and the name's heading: the name column takes the rest and
-    // never less than its heading.
+    // Wide enough for every column and for a name of a place or a control as people write
+    // them ("Kallioniemi", "Lake shore"), and never less than its heading: the name column
+    // takes the rest.
     const QHeaderView *Header = TableOsuudet->horizontalHeader();
-    int Width = Header->sectionSizeHint(TColumn::Name);
+    const int NameRoom = QFontMetrics(TableOsuudet->font()).averageCharWidth() * NameCharacters;
+    int Width = std::max(Header->sectionSizeHint(TColumn::Name), NameRoom);
     for (int Column = 0; Column < Columns; ++Column)
         if (Column != TColumn::Name)
             Width += Header->sectionSize(Column);

@@ -10,6 +10,7 @@
 #include "tests/support/DelimitedReader.h"
 #include "tests/support/ShownWindow.h"
 #include "tools/routecard/FormReitti.h"
+#include "tools/routecard/RouteTableModel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1032,9 +1034,16 @@ private slots:
         QVERIFY(Open());
         if (imperial && afterOpening)
             QVERIFY(Imperial());
-        Keys(QStringLiteral("42\t100\t\tLake\n"));
+        Keys(QStringLiteral("42\t100\t\tKallioniemi\n"));
         QCoreApplication::processEvents();
         QHeaderView *Header = Table()->horizontalHeader();
+        // A name as places are named shows whole in the window as it opens, not as "Kall...".
+        const int Name = Table()->fontMetrics().horizontalAdvance(QStringLiteral("Kallioniemi"));
+        QVERIFY2(Header->sectionSize(TRouteTableModel::Name)
+                         > Name + 2 * Table()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin),
+                 qPrintable(QStringLiteral("%1 <= %2")
+                                    .arg(Header->sectionSize(TRouteTableModel::Name))
+                                    .arg(Name)));
         for (int Section = 0; Section < Model()->columnCount(); ++Section)
             QVERIFY2(Header->sectionSize(Section) >= Header->sectionSizeHint(Section),
                      qPrintable(QStringLiteral("%1: %2 < %3")
