@@ -1433,6 +1433,18 @@ Map scale converter: a distance on the map and in nature at a given scale.</tran
         <source>%1, osuus %2: %3</source>
         <translation>%1, leg %2: %3</translation>
     </message>
+    <message>
+        <source>&amp;Tallenna</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Hylkää</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TScaleBarTexts</name>

@@ -1433,6 +1433,18 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
         <source>%1, osuus %2: %3</source>
         <translation>%1, etapp %2: %3</translation>
     </message>
+    <message>
+        <source>&amp;Tallenna</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>&amp;Hylkää</source>
+        <translation>&amp;Förkasta</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>TScaleBarTexts</name>

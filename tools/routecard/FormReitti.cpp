@@ -619,6 +619,11 @@ bool TFormReitti::MayClose()
                        "ne?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     Box.setObjectName(QStringLiteral("BoxTallennetaanko"));
+    // The program's own words: Qt's Swedish file has no words for these buttons, and they
+    // stayed English in a Swedish window.
+    Box.button(QMessageBox::Save)->setText(tr("&Tallenna"));
+    Box.button(QMessageBox::Discard)->setText(tr("&Hylkää"));
+    Box.button(QMessageBox::Cancel)->setText(tr("Peru"));
     Box.setDefaultButton(QMessageBox::Save);
     Box.setEscapeButton(QMessageBox::Cancel);
     Box.setWindowModality(Qt::WindowModal);

@@ -762,7 +762,7 @@ private slots:
         AnswerBox(QMessageBox::Cancel, &Buttons);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         Buttons.sort();
-        QCOMPARE(Buttons, (QStringList{ "Cancel", "Discard", "Save" }));
+        QCOMPARE(Buttons, (QStringList{ "Hylkää", "Peru", "Tallenna" }));
         QVERIFY(Window()->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), Table());
         QCOMPARE(Form.Errors().Take(), QStringList());
@@ -1063,15 +1063,17 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("question");
         QTest::newRow("Finnish") << int(TLanguage::Finnish) << "&Reitti..."
                                  << "Reitti"
-                                 << "Kartalla (mm)";
+                                 << "Kartalla (mm)" << QStringList{ "Tallenna", "Hylkää", "Peru" };
         QTest::newRow("Swedish") << int(TLanguage::Swedish) << "&Rutt..."
                                  << "Rutt"
-                                 << "På kartan (mm)";
+                                 << "På kartan (mm)"
+                                 << QStringList{ "Spara", "Förkasta", "Avbryt" };
         QTest::newRow("English") << int(TLanguage::English) << "&Route..."
                                  << "Route"
-                                 << "On the map (mm)";
+                                 << "On the map (mm)" << QStringList{ "Save", "Discard", "Cancel" };
     }
     void languages()
     {
@@ -1079,6 +1081,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, title);
         QFETCH(QString, heading);
+        QFETCH(QStringList, question);
 
         Form.Close();
         TTranslations Translations(static_cast<TLanguage>(language));
@@ -1117,6 +1120,13 @@ private slots:
                  { "Osuudet", "Kartalla", "kartalla", "Nousu", "nousua", "Yhteensä", "Aika" })
                 QVERIFY2(!Names.join(u'|').contains(QString::fromUtf8(Finnish)),
                          qPrintable(Names.join(u'|')));
+        // The question before closing asks in the window's language, its buttons too.
+        QStringList Buttons;
+        AnswerBox(QMessageBox::Cancel, &Buttons);
+        QVERIFY(!Window()->MayClose());
+        Buttons.sort();
+        question.sort();
+        QCOMPARE(Buttons, question);
     }
 };
 
