@@ -173,6 +173,10 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
         <source>tai näytön &amp;kuva-alan leveys (mm):</source>
         <translation>or width of the screen&apos;s &amp;picture (mm):</translation>
     </message>
+    <message>
+        <source>Peru</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ScaleBarCommand</name>
@@ -1019,6 +1023,10 @@ A scale bar and a romer saved to a file, without a window:
     <message>
         <source>Alue</source>
         <translation>Area</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

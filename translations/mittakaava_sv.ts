@@ -173,6 +173,10 @@ Flaggor:
         <source>tai näytön &amp;kuva-alan leveys (mm):</source>
         <translation>eller skärmens &amp;bildbredd (mm):</translation>
     </message>
+    <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>ScaleBarCommand</name>
@@ -1019,6 +1023,10 @@ Skalstock och koordinatruta till en fil, utan fönster:
     <message>
         <source>Alue</source>
         <translation>Område</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -631,15 +632,19 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("cancel");
         QTest::newRow("Finnish") << int(TLanguage::Finnish) << "K&artta..."
                                  << "&Avaa kartta..."
-                                 << "tiedoston tarkkuudella 300 dpi";
+                                 << "tiedoston tarkkuudella 300 dpi"
+                                 << "Peru";
         QTest::newRow("Swedish") << int(TLanguage::Swedish) << "Kar&ta..."
                                  << "&Öppna karta..."
-                                 << "med filens upplösning 300 dpi";
+                                 << "med filens upplösning 300 dpi"
+                                 << "Avbryt";
         QTest::newRow("English") << int(TLanguage::English) << "&Map..."
                                  << "&Open map..."
-                                 << "at the file's resolution of 300 dpi";
+                                 << "at the file's resolution of 300 dpi"
+                                 << "Cancel";
     }
     void languages()
     {
@@ -647,6 +652,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, open);
         QFETCH(QString, said);
+        QFETCH(QString, cancel);
         Form.Close();
         TTranslations Translations(static_cast<TLanguage>(language));
         Translations.Install();
@@ -666,6 +672,27 @@ private slots:
         Click(TestMaps::BarFrom);
         Click(TestMaps::BarTo);
         QVERIFY(qAbs(Number("EditYhteensaKartalla") / 40 - 1) < 0.01);
+        // The page chooser and the screen's calibration in the same language, their buttons
+        // too (Qt's Swedish file has no words for them).
+        const auto CancelOfNextDialog = [](QString *Text) {
+            QTimer::singleShot(0, [Text] {
+                QWidget *Dialog = QApplication::activeModalWidget();
+                QDialogButtonBox *Buttons =
+                        Dialog ? Dialog->findChild<QDialogButtonBox *>() : nullptr;
+                if (!Buttons)
+                    return;
+                *Text = Buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&');
+                Buttons->button(QDialogButtonBox::Cancel)->click();
+            });
+        };
+        QString Cancel;
+        CancelOfNextDialog(&Cancel);
+        QVERIFY(!Window()->OpenFile(Pdf3));
+        QCOMPARE(Cancel, cancel);
+        Cancel.clear();
+        CancelOfNextDialog(&Cancel);
+        QTest::mouseClick(In<QPushButton>("ButtonNaytto"), Qt::LeftButton);
+        QCOMPARE(Cancel, cancel);
     }
 };
 
