@@ -244,6 +244,21 @@ private slots:
         QVERIFY(Line("LabelLahde").startsWith(ScaleText(50000)));
     }
 
+    // The length written at the line's last point stays whole in the view: on the point's
+    // other side near the right edge or the top, never cut off ("13" of "131,6 mm").
+    void lengthLabelStaysInTheView()
+    {
+        const QSizeF Text(120, 14), ViewSize(700, 600);
+        for (const QPointF &At : { QPointF(350, 300), QPointF(695, 300), QPointF(350, 5),
+                                   QPointF(695, 5), QPointF(5, 595) }) {
+            const QRectF Box = TMapView::LabelBox(At, Text, ViewSize);
+            QVERIFY2(QRectF(QPointF(0, 0), ViewSize).contains(Box),
+                     qPrintable(QStringLiteral("%1,%2").arg(At.x()).arg(At.y())));
+            QVERIFY(!Box.contains(At));
+            QVERIFY(Box.width() >= Text.width() && Box.height() >= Text.height());
+        }
+    }
+
     // A 16-bit scan shows its shades, fitted and at full zoom: not every shade clipped to white.
     void sixteenBitScanShowsItsShades()
     {
