@@ -278,6 +278,10 @@ A map at its scale to a PDF file, without a window:
         <source>tai näytön &amp;kuva-alan leveys (mm):</source>
         <translation>or width of the screen&apos;s &amp;picture (mm):</translation>
     </message>
+    <message>
+        <source>Peru</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ScaleBarCommand</name>
@@ -1208,6 +1212,10 @@ A scale bar and a romer saved to a file, without a window:
         <source>Tulosta mittakaavassa...</source>
         <translation>Print at scale...</translation>
     </message>
+    <message>
+        <source>Peru</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TFormMittakaavajana</name>
@@ -1620,6 +1628,18 @@ Map scale converter: a distance on the map and in nature at a given scale.</tran
     <message>
         <source>%1, osuus %2: %3</source>
         <translation>%1, leg %2: %3</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Hylkää</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,10 @@ En karta i sin skala till en PDF-fil, utan fönster:
         <source>tai näytön &amp;kuva-alan leveys (mm):</source>
         <translation>eller skärmens &amp;bildbredd (mm):</translation>
     </message>
+    <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>ScaleBarCommand</name>
@@ -1208,6 +1212,10 @@ Skalstock och koordinatruta till en fil, utan fönster:
         <source>Tulosta mittakaavassa...</source>
         <translation>Skriv ut i skala...</translation>
     </message>
+    <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>TFormMittakaavajana</name>
@@ -1620,6 +1628,18 @@ Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skal
     <message>
         <source>%1, osuus %2: %3</source>
         <translation>%1, etapp %2: %3</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>&amp;Hylkää</source>
+        <translation>&amp;Förkasta</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,8 @@ bool TFormKartta::OpenFile(const QString &Path, int Page)
         Chooser.setInputMode(QInputDialog::IntInput);
         Chooser.setIntRange(1, Opened.Pages);
         Chooser.setIntValue(1);
+        // The program's own words: Qt's Swedish file has none for the button.
+        Chooser.setCancelButtonText(tr("Peru"));
         AttachBox(Chooser);
         Chosen = Chooser.exec() == QDialog::Accepted;
         GiveKeyboardBack(this, FView);

@@ -153,6 +153,19 @@ QPointF TMapView::ToView(QPointF MapPoint) const
     return (MapPoint - FOrigin) * FZoom;
 }
 
+QRectF TMapView::LabelBox(QPointF At, QSizeF Text, QSizeF View)
+{
+    const double Gap = 10;
+    QRectF Box(QPointF(0, 0), Text);
+    Box.adjust(-4, -2, 4, 2);
+    Box.moveBottomLeft(At + QPointF(Gap, -Gap));
+    if (Box.right() > View.width())
+        Box.moveRight(At.x() - Gap);
+    if (Box.top() < 0)
+        Box.moveTop(At.y() + Gap);
+    return Box;
+}
+
 void TMapView::SetLine(const QVector<QPointF> &Points, bool Closed, const QString &Label)
 {
     FLine = Points;
@@ -324,10 +337,9 @@ void TMapView::paintEvent(QPaintEvent *)
         Painter.drawEllipse(At, 3.5, 3.5);
     }
     if (!FLine.isEmpty() && !FLabel.isEmpty()) {
-        const QPointF At = ToView(FLine.constLast()) + QPointF(10, -10);
-        QRectF Box = Painter.fontMetrics().boundingRect(FLabel).toRectF();
-        Box.moveBottomLeft(At);
-        Box.adjust(-4, -2, 4, 2);
+        const QRectF Box = LabelBox(ToView(FLine.constLast()),
+                                    Painter.fontMetrics().boundingRect(FLabel).size().toSizeF(),
+                                    QSizeF(size()));
         Painter.setPen(Qt::NoPen);
         Painter.setBrush(QColor(255, 255, 255, 220));
         Painter.drawRoundedRect(Box, 3, 3);

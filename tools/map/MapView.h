@@ -8,6 +8,8 @@
 #include <QCache>
 #include <QHashFunctions>
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QVector>
 #include <QWidget>
 
@@ -47,6 +49,9 @@ public:
     // The measured line in map units, closed into an area or not, and the text written at its
     // last point (the length so far).
     void SetLine(const QVector<QPointF> &Points, bool Closed, const QString &Label);
+    // Where the label of the length goes, for a last point At in a view of size View: above
+    // and right of the point, or on its other side where the view would cut it off.
+    static QRectF LabelBox(QPointF At, QSizeF Text, QSizeF View);
     // The keyboard's cross hair, in map units.
     QPointF CrossHair() const { return FCrossHair; }
     void SetCrossHair(QPointF MapPoint);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 
@@ -73,6 +74,8 @@ std::optional<double> AskScreenCalibration(QWidget *Owner, std::optional<double>
     QObject::connect(Width, &QSpinBox::valueChanged, Card, &TCardRectangle::SetWidth);
     auto *ScreenMm = NewNumberField(&Dialog, "EditNayttoLeveys", QDialog::tr("Näytön leveys, mm"));
     auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog);
+    // The program's own words: Qt's Swedish file has none for the button.
+    Buttons->button(QDialogButtonBox::Cancel)->setText(QDialog::tr("Peru"));
     QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
     QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
     Grid->addWidget(Help, 0, 0, 1, 2);

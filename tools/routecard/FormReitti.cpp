@@ -42,6 +42,8 @@ namespace {
 using TColumn = TRouteTableModel::TColumn;
 constexpr int Typed = TRouteTableModel::Typed;
 constexpr int Columns = TRouteTableModel::Columns;
+// The name column's room at the least, in characters of the table's font.
+constexpr int NameCharacters = 14;
 
 // Ctrl+Up and Ctrl+Down, which move a leg.
 bool MovesLeg(const QKeyEvent *Event)
@@ -622,6 +624,11 @@ bool TFormReitti::MayClose()
                        "ne?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     Box.setObjectName(QStringLiteral("BoxTallennetaanko"));
+    // The program's own words: Qt's Swedish file has no words for these buttons, and they
+    // stayed English in a Swedish window.
+    Box.button(QMessageBox::Save)->setText(tr("&Tallenna"));
+    Box.button(QMessageBox::Discard)->setText(tr("&Hylkää"));
+    Box.button(QMessageBox::Cancel)->setText(tr("Peru"));
     Box.setDefaultButton(QMessageBox::Save);
     Box.setEscapeButton(QMessageBox::Cancel);
     Box.setWindowModality(Qt::WindowModal);
@@ -697,10 +704,12 @@ void TFormReitti::SizeColumns()
 
 void TFormReitti::FitWidth()
 {
-    // Wide enough for every column and the name's heading: the name column takes the rest and
-    // never less than its heading.
+    // Wide enough for every column and for a name of a place or a control as people write
+    // them ("Kallioniemi", "Lake shore"), and never less than its heading: the name column
+    // takes the rest.
     const QHeaderView *Header = TableOsuudet->horizontalHeader();
-    int Width = Header->sectionSizeHint(TColumn::Name);
+    const int NameRoom = QFontMetrics(TableOsuudet->font()).averageCharWidth() * NameCharacters;
+    int Width = std::max(Header->sectionSizeHint(TColumn::Name), NameRoom);
     for (int Column = 0; Column < Columns; ++Column)
         if (Column != TColumn::Name)
             Width += Header->sectionSize(Column);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -187,11 +188,27 @@ private:
         // Opaque white where no band writes (the alpha of a map without one).
         Read.fill(QColor(255, 255, 255, 255));
         CPLErrorReset();
+        std::vector<std::uint16_t> Wide;
         const auto Band = [&](int Number, int Offset) {
-            return FSet->GetRasterBand(Number)->RasterIO(
-                           GF_Read, XOff, YOff, XSize, YSize, Pixels + Offset, Read.width(),
-                           Read.height(), GDT_Byte, Pixel, Line, &Extra)
-                    == CE_None;
+            GDALRasterBand *From = FSet->GetRasterBand(Number);
+            if (From->GetRasterDataType() != GDT_UInt16)
+                return From->RasterIO(GF_Read, XOff, YOff, XSize, YSize, Pixels + Offset,
+                                      Read.width(), Read.height(), GDT_Byte, Pixel, Line, &Extra)
+                        == CE_None;
+            // A scan of 16 bits a sample (a scanner's 48-bit colour, a 16-bit PNG): read as it
+            // is and scaled to 8 bits. Read as bytes, GDAL would clip every shade to white.
+            Wide.resize(std::size_t(Read.width()) * std::size_t(Read.height()));
+            if (From->RasterIO(GF_Read, XOff, YOff, XSize, YSize, Wide.data(), Read.width(),
+                               Read.height(), GDT_UInt16, 0, 0, &Extra)
+                != CE_None)
+                return false;
+            const std::uint16_t *V = Wide.data();
+            for (int Row = 0; Row < Read.height(); ++Row) {
+                uchar *P = Pixels + Row * Line + Offset;
+                for (int Col = 0; Col < Read.width(); ++Col, P += Pixel)
+                    *P = static_cast<uchar>((*V++ + 128) / 257);
+            }
+            return true;
         };
         GDALRasterBand *First = FSet->GetRasterBand(1);
         if (Bands >= 3) {

@@ -52,6 +52,24 @@ inline bool MakeScanPng(const QString &Path)
     return Image.save(Path, "PNG");
 }
 
+// The scan as a scanner's 48-bit colour PNG (16 bits a sample), with a grey patch of a quarter
+// of white (0x4040 of 0xffff) about GreyPatch.
+inline const QPointF GreyPatch(900, 450);
+inline bool MakeScanPng16(const QString &Path)
+{
+    QImage Image(1200, 900, QImage::Format_RGBX64);
+    Image.fill(Qt::white);
+    Image.setDotsPerMeterX(static_cast<int>(std::lround(ScanDpi / 0.0254)));
+    Image.setDotsPerMeterY(static_cast<int>(std::lround(ScanDpi / 0.0254)));
+    QPainter Painter(&Image);
+    Painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+    Painter.drawLine(BarFrom, BarTo);
+    Painter.fillRect(QRectF(GreyPatch - QPointF(50, 50), QSizeF(100, 100)),
+                     QColor::fromRgba64(0x4040, 0x4040, 0x4040));
+    Painter.end();
+    return Image.save(Path, "PNG");
+}
+
 // The same scan as a TIFF written by GDAL without a resolution tag (and without a
 // georeference): grey, in strips.
 inline bool MakeScanTiff(const std::string &Path)

@@ -19,6 +19,7 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -241,6 +242,41 @@ private slots:
         QVERIFY(ApplyStep(*Form, QStringLiteral("scale=50000")));
         QVERIFY(qAbs(Number("EditYhteensaLuonnossa") / Nature - 2) < 1e-3);
         QVERIFY(Line("LabelLahde").startsWith(ScaleText(50000)));
+    }
+
+    // The length written at the line's last point stays whole in the view: on the point's
+    // other side near the right edge or the top, never cut off ("13" of "131,6 mm").
+    void lengthLabelStaysInTheView()
+    {
+        const QSizeF Text(120, 14), ViewSize(700, 600);
+        for (const QPointF &At : { QPointF(350, 300), QPointF(695, 300), QPointF(350, 5),
+                                   QPointF(695, 5), QPointF(5, 595) }) {
+            const QRectF Box = TMapView::LabelBox(At, Text, ViewSize);
+            QVERIFY2(QRectF(QPointF(0, 0), ViewSize).contains(Box),
+                     qPrintable(QStringLiteral("%1,%2").arg(At.x()).arg(At.y())));
+            QVERIFY(!Box.contains(At));
+            QVERIFY(Box.width() >= Text.width() && Box.height() >= Text.height());
+        }
+    }
+
+    // A 16-bit scan shows its shades, fitted and at full zoom: not every shade clipped to white.
+    void sixteenBitScanShowsItsShades()
+    {
+        const QString Deep = Dir.filePath(QStringLiteral("scan16.png"));
+        QVERIFY(TestMaps::MakeScanPng16(Deep));
+        QVERIFY(OpenMap(Deep));
+        QVERIFY(Line("LabelLahde").endsWith(QStringLiteral("300 dpi")));
+        for (const bool Full : { false, true }) {
+            if (Full) {
+                View()->SetZoom(1);
+                View()->CentreOn(TestMaps::GreyPatch);
+            }
+            const int Grey = DarknessAt(TestMaps::GreyPatch);
+            QVERIFY2(qAbs(Grey - 191) <= 3, qPrintable(QString::number(Grey)));
+            QVERIFY(DarknessAt(TestMaps::GreyPatch + QPointF(0, -200)) < 10);
+        }
+        View()->SetZoom(View()->FitZoom());
+        QVERIFY(DarknessAt((TestMaps::BarFrom + TestMaps::BarTo) / 2) > 100);
     }
 
     // The scale bar clicked as two points 1 km apart: the scan measures at 1:25 000 from its
@@ -611,15 +647,19 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("cancel");
         QTest::newRow("Finnish") << int(TLanguage::Finnish) << "K&artta..."
                                  << "&Avaa kartta..."
-                                 << "tiedoston tarkkuudella 300 dpi";
+                                 << "tiedoston tarkkuudella 300 dpi"
+                                 << "Peru";
         QTest::newRow("Swedish") << int(TLanguage::Swedish) << "Kar&ta..."
                                  << "&Öppna karta..."
-                                 << "med filens upplösning 300 dpi";
+                                 << "med filens upplösning 300 dpi"
+                                 << "Avbryt";
         QTest::newRow("English") << int(TLanguage::English) << "&Map..."
                                  << "&Open map..."
-                                 << "at the file's resolution of 300 dpi";
+                                 << "at the file's resolution of 300 dpi"
+                                 << "Cancel";
     }
     void languages()
     {
@@ -627,6 +667,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, open);
         QFETCH(QString, said);
+        QFETCH(QString, cancel);
         Form.Close();
         TTranslations Translations(static_cast<TLanguage>(language));
         Translations.Install();
@@ -646,6 +687,27 @@ private slots:
         Click(TestMaps::BarFrom);
         Click(TestMaps::BarTo);
         QVERIFY(qAbs(Number("EditYhteensaKartalla") / 40 - 1) < 0.01);
+        // The page chooser and the screen's calibration in the same language, their buttons
+        // too (Qt's Swedish file has no words for them).
+        const auto CancelOfNextDialog = [](QString *Text) {
+            QTimer::singleShot(0, [Text] {
+                QWidget *Dialog = QApplication::activeModalWidget();
+                QDialogButtonBox *Buttons =
+                        Dialog ? Dialog->findChild<QDialogButtonBox *>() : nullptr;
+                if (!Buttons)
+                    return;
+                *Text = Buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&');
+                Buttons->button(QDialogButtonBox::Cancel)->click();
+            });
+        };
+        QString Cancel;
+        CancelOfNextDialog(&Cancel);
+        QVERIFY(!Window()->OpenFile(Pdf3));
+        QCOMPARE(Cancel, cancel);
+        Cancel.clear();
+        CancelOfNextDialog(&Cancel);
+        QTest::mouseClick(In<QPushButton>("ButtonNaytto"), Qt::LeftButton);
+        QCOMPARE(Cancel, cancel);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "tests/support/DelimitedReader.h"
 #include "tests/support/ShownWindow.h"
 #include "tools/routecard/FormReitti.h"
+#include "tools/routecard/RouteTableModel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -760,7 +762,7 @@ private slots:
         AnswerBox(QMessageBox::Cancel, &Buttons);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         Buttons.sort();
-        QCOMPARE(Buttons, (QStringList{ "Cancel", "Discard", "Save" }));
+        QCOMPARE(Buttons, (QStringList{ "Hylkää", "Peru", "Tallenna" }));
         QVERIFY(Window()->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), Table());
         QCOMPARE(Form.Errors().Take(), QStringList());
@@ -1032,9 +1034,16 @@ private slots:
         QVERIFY(Open());
         if (imperial && afterOpening)
             QVERIFY(Imperial());
-        Keys(QStringLiteral("42\t100\t\tLake\n"));
+        Keys(QStringLiteral("42\t100\t\tKallioniemi\n"));
         QCoreApplication::processEvents();
         QHeaderView *Header = Table()->horizontalHeader();
+        // A name as places are named shows whole in the window as it opens, not as "Kall...".
+        const int Name = Table()->fontMetrics().horizontalAdvance(QStringLiteral("Kallioniemi"));
+        QVERIFY2(Header->sectionSize(TRouteTableModel::Name)
+                         > Name + 2 * Table()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin),
+                 qPrintable(QStringLiteral("%1 <= %2")
+                                    .arg(Header->sectionSize(TRouteTableModel::Name))
+                                    .arg(Name)));
         for (int Section = 0; Section < Model()->columnCount(); ++Section)
             QVERIFY2(Header->sectionSize(Section) >= Header->sectionSizeHint(Section),
                      qPrintable(QStringLiteral("%1: %2 < %3")
@@ -1054,15 +1063,17 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("question");
         QTest::newRow("Finnish") << int(TLanguage::Finnish) << "&Reitti..."
                                  << "Reitti"
-                                 << "Kartalla (mm)";
+                                 << "Kartalla (mm)" << QStringList{ "Tallenna", "Hylkää", "Peru" };
         QTest::newRow("Swedish") << int(TLanguage::Swedish) << "&Rutt..."
                                  << "Rutt"
-                                 << "På kartan (mm)";
+                                 << "På kartan (mm)"
+                                 << QStringList{ "Spara", "Förkasta", "Avbryt" };
         QTest::newRow("English") << int(TLanguage::English) << "&Route..."
                                  << "Route"
-                                 << "On the map (mm)";
+                                 << "On the map (mm)" << QStringList{ "Save", "Discard", "Cancel" };
     }
     void languages()
     {
@@ -1070,6 +1081,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, title);
         QFETCH(QString, heading);
+        QFETCH(QStringList, question);
 
         Form.Close();
         TTranslations Translations(static_cast<TLanguage>(language));
@@ -1108,6 +1120,13 @@ private slots:
                  { "Osuudet", "Kartalla", "kartalla", "Nousu", "nousua", "Yhteensä", "Aika" })
                 QVERIFY2(!Names.join(u'|').contains(QString::fromUtf8(Finnish)),
                          qPrintable(Names.join(u'|')));
+        // The question before closing asks in the window's language, its buttons too.
+        QStringList Buttons;
+        AnswerBox(QMessageBox::Cancel, &Buttons);
+        QVERIFY(!Window()->MayClose());
+        Buttons.sort();
+        question.sort();
+        QCOMPARE(Buttons, question);
     }
 };
 
