@@ -797,6 +797,30 @@ private slots:
 
     // The view hears only what changed: an edit, its leg's cells and the running columns from
     // it on; a follow of the main window, the results and no structure.
+    // Alt+X in the main window with legs not saved: the card asks, and Cancel keeps the
+    // program running with both windows open and the legs as they were.
+    void quitAsksForUnsavedLegs()
+    {
+        Scale(QStringLiteral("25000"));
+        QVERIFY(Open());
+        Keys(QStringLiteral("42\n"));
+        QVERIFY(Window()->Changed());
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&*Form));
+        QStringList Buttons;
+        AnswerBox(QMessageBox::Cancel, &Buttons);
+        QTest::keyClick(&*Form, Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(Buttons.size(), 3);
+        QVERIFY(Form->isVisible());
+        QVERIFY(Window()->isVisible());
+        QCOMPARE(Column(0).first(), QStringLiteral("42"));
+        // Discard: the program ends.
+        AnswerBox(QMessageBox::Discard);
+        QTest::keyClick(&*Form, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!Form->isVisible());
+        QCOMPARE(Form.Errors().Take(), QStringList());
+    }
+
     void theViewHearsOnlyWhatChanged()
     {
         Scale(QStringLiteral("25000"));
