@@ -19,8 +19,9 @@ constexpr const char *Context = "CommandLine";
 
 const char *const Usage = QT_TRANSLATE_NOOP(
         "CommandLine",
-        "Käyttö: mittakaava [valitsimet]\n"
+        "Käyttö: mittakaava [valitsimet] [TIEDOSTO]\n"
         "Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.\n"
+        "TIEDOSTO, kartta (PNG, JPEG, TIFF tai PDF), avataan karttaikkunaan.\n"
         "\n"
         "Valitsimet:\n"
         "  -h, --help     näyttää tämän ohjeen ja lopettaa\n"

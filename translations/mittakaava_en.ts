@@ -4,26 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Käyttö: mittakaava [valitsimet]
-Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.
-
-Valitsimet:
-  -h, --help     näyttää tämän ohjeen ja lopettaa
-  -v, --version  näyttää ohjelman version ja lopettaa
-
-Myös Qt:n omat valitsimet toimivat, esimerkiksi -platform, -style ja -display.
-</source>
-        <translation>Usage: mittakaava [options]
-Map scale converter: a distance on the map and in nature at a given scale.
-
-Options:
-  -h, --help     show this help and exit
-  -v, --version  show the program&apos;s version and exit
-
-Qt&apos;s own options work too, for example -platform, -style and -display.
-</translation>
-    </message>
-    <message>
         <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
         <translation>mittakaava: unknown option &quot;%1&quot;</translation>
     </message>
@@ -54,6 +34,28 @@ Qt&apos;s own options work too, for example -platform, -style and -display.
     <message>
         <source>mittakaava: valitsin &quot;%1&quot; kuuluu komentoon --print-map</source>
         <translation>mittakaava: the option &quot;%1&quot; belongs to the command --print-map</translation>
+    </message>
+    <message>
+        <source>Käyttö: mittakaava [valitsimet] [TIEDOSTO]
+Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.
+TIEDOSTO, kartta (PNG, JPEG, TIFF tai PDF), avataan karttaikkunaan.
+
+Valitsimet:
+  -h, --help     näyttää tämän ohjeen ja lopettaa
+  -v, --version  näyttää ohjelman version ja lopettaa
+
+Myös Qt:n omat valitsimet toimivat, esimerkiksi -platform, -style ja -display.
+</source>
+        <translation>Usage: mittakaava [options] [FILE]
+Map scale converter: a distance on the map and in nature at a given scale.
+FILE, a map (PNG, JPEG, TIFF or PDF), is opened in the map window.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the program&apos;s version and exit
+
+Qt&apos;s own options work too, for example -platform, -style and -display.
+</translation>
     </message>
 </context>
 <context>

@@ -4,26 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Käyttö: mittakaava [valitsimet]
-Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.
-
-Valitsimet:
-  -h, --help     näyttää tämän ohjeen ja lopettaa
-  -v, --version  näyttää ohjelman version ja lopettaa
-
-Myös Qt:n omat valitsimet toimivat, esimerkiksi -platform, -style ja -display.
-</source>
-        <translation>Användning: mittakaava [flaggor]
-Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skala.
-
-Flaggor:
-  -h, --help     visa den här hjälpen och avsluta
-  -v, --version  visa programmets version och avsluta
-
-Även Qt:s egna flaggor fungerar, till exempel -platform, -style och -display.
-</translation>
-    </message>
-    <message>
         <source>mittakaava: tuntematon valitsin &quot;%1&quot;</source>
         <translation>mittakaava: okänd flagga &quot;%1&quot;</translation>
     </message>
@@ -54,6 +34,28 @@ Flaggor:
     <message>
         <source>mittakaava: valitsin &quot;%1&quot; kuuluu komentoon --print-map</source>
         <translation>mittakaava: väljaren &quot;%1&quot; hör till kommandot --print-map</translation>
+    </message>
+    <message>
+        <source>Käyttö: mittakaava [valitsimet] [TIEDOSTO]
+Kartan mittakaavan muunnin: etäisyys kartalla ja luonnossa annetussa mittakaavassa.
+TIEDOSTO, kartta (PNG, JPEG, TIFF tai PDF), avataan karttaikkunaan.
+
+Valitsimet:
+  -h, --help     näyttää tämän ohjeen ja lopettaa
+  -v, --version  näyttää ohjelman version ja lopettaa
+
+Myös Qt:n omat valitsimet toimivat, esimerkiksi -platform, -style ja -display.
+</source>
+        <translation>Användning: mittakaava [flaggor] [FIL]
+Omvandlare för kartans skala: avstånd på kartan och i naturen i en given skala.
+FIL, en karta (PNG, JPEG, TIFF eller PDF), öppnas i kartfönstret.
+
+Flaggor:
+  -h, --help     visa den här hjälpen och avsluta
+  -v, --version  visa programmets version och avsluta
+
+Även Qt:s egna flaggor fungerar, till exempel -platform, -style och -display.
+</translation>
     </message>
 </context>
 <context>

@@ -63,12 +63,12 @@ private slots:
 
         const QString Version = QStringLiteral("mittakaava " MITTAKAAVA_VERSION "\n");
         QTest::newRow("--help") << QStringList{ "--help" } << "C" << 0
-                                << "Käyttö: mittakaava [valitsimet]\n"
+                                << "Käyttö: mittakaava [valitsimet] [TIEDOSTO]\n"
                                 << "";
         // The language follows the user's: Swedish, English, Finnish for everything else.
-        const QString Finnish = QStringLiteral("Käyttö: mittakaava [valitsimet]\n");
-        const QString Swedish = QStringLiteral("Användning: mittakaava [flaggor]\n");
-        const QString English = QStringLiteral("Usage: mittakaava [options]\n");
+        const QString Finnish = QStringLiteral("Käyttö: mittakaava [valitsimet] [TIEDOSTO]\n");
+        const QString Swedish = QStringLiteral("Användning: mittakaava [flaggor] [FIL]\n");
+        const QString English = QStringLiteral("Usage: mittakaava [options] [FILE]\n");
         QTest::newRow("-h, fi_FI") << QStringList{ "-h" } << "fi_FI.UTF-8" << 0 << Finnish << "";
         QTest::newRow("-h, sv_FI") << QStringList{ "-h" } << "sv_FI.UTF-8" << 0 << Swedish << "";
         QTest::newRow("-h, en_US") << QStringList{ "-h" } << "en_US.UTF-8" << 0 << English << "";
@@ -118,7 +118,7 @@ private slots:
                 << "mittakaava: ylimääräinen argumentti \"kartta\"\n";
         QTest::newRow("--scale-bar, --help first")
                 << QStringList{ "--scale-bar", "25k", "--help" } << "C" << 0
-                << "Käyttö: mittakaava [valitsimet]\n"
+                << "Käyttö: mittakaava [valitsimet] [TIEDOSTO]\n"
                 << "";
         QTest::newRow("no display")
                 << QStringList{} << "C" << 1 << ""
