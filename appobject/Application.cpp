@@ -39,12 +39,27 @@ QString ErrorBoxText(const QString &Message)
     return Message + u'.';
 }
 
+namespace {
+
+// The window the last box gave the keyboard back to. Under a window manager the activation
+// comes a moment later: an error right after a file dialog (a file that would not open) is
+// still that window's, not the main window's.
+QPointer<QWidget> &KeyboardGivenBackTo()
+{
+    static QPointer<QWidget> Window;
+    return Window;
+}
+
+} // namespace
+
 QWidget *BoxOwner()
 {
     if (QWidget *Modal = QApplication::activeModalWidget())
         return Modal;
     if (QWidget *Active = QApplication::activeWindow())
         return Active;
+    if (QWidget *Back = KeyboardGivenBackTo(); Back && Back->isVisible())
+        return Back;
     // Without a window manager no window may be active yet.
     for (QWidget *Window : QApplication::topLevelWidgets())
         if (Window->isVisible() && Window->windowType() == Qt::Window)
@@ -224,6 +239,7 @@ TKeyboardReturn::TKeyboardReturn(QWidget *Owner) : FOuter(Innermost)
 TKeyboardReturn::~TKeyboardReturn()
 {
     Innermost = FOuter;
+    KeyboardGivenBackTo() = FWindow;
     GiveKeyboardBack(FWindow, FFocus);
 }
 

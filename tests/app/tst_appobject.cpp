@@ -2,6 +2,7 @@
 // the title row a box draws itself where Qt would draw its title bar.
 #include "appobject/Application.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -72,6 +73,25 @@ private slots:
         Guarded([] { throw 42; });
         SetErrorReporter(Previous);
         QCOMPARE(Seen, (QStringList{ "Invalid floating point operation", "Unknown error" }));
+    }
+
+    // An error right after a box closed, before the window manager has made the window the box
+    // gave the keyboard back to active again, is that window's error: its box belongs to it,
+    // not to whichever window is found first.
+    void boxOwnerIsTheWindowTheKeyboardWentBackTo()
+    {
+        QWidget Main, Tool;
+        Main.show();
+        Tool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Tool));
+        {
+            const TKeyboardReturn Back(&Tool);
+        }
+        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+        QCOMPARE(BoxOwner(), &Tool);
+        Tool.hide();
+        QCOMPARE(BoxOwner(), &Main);
     }
 
     // In place of a title bar with minimise and maximise: the title and a close button, above
