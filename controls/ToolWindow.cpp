@@ -68,14 +68,35 @@ QRect TToolWindow::PlaceTool(const QRect &Main, const QList<QRect> &Open, const 
         Xs << Other.left() << Other.right() + 1 + Gap << Other.left() - Gap - Size.width();
         Ys << Other.top() << Other.bottom() + 1 + Gap << Other.top() - Gap - Size.height();
     }
-    std::optional<QPoint> Best;
+    // The place that covers nothing, the nearest to Main; with none, the one that leaves the
+    // main window whole (the scale it follows stays in sight) and covers the least of the
+    // open tool windows.
     const auto Distance = [&Main, &Size](const QPoint &At) {
         return (QRect(At, Size).center() - Main.center()).manhattanLength();
     };
+    const auto Covered = [&Open, &Size](const QPoint &At) {
+        qint64 Area = 0;
+        for (const QRect &Other : Open) {
+            const QRect Both = QRect(At, Size).intersected(Other);
+            Area += qint64(Both.width()) * Both.height();
+        }
+        return Area;
+    };
+    std::optional<QPoint> Best;
+    qint64 BestCovered = 0;
     for (const int X : Xs)
-        for (const int Y : Ys)
-            if (const QPoint At(X, Y); Free(At) && (!Best || Distance(At) < Distance(*Best)))
+        for (const int Y : Ys) {
+            const QPoint At(X, Y);
+            const QRect Frame(At, Size);
+            if (!Available.contains(Frame) || Frame.intersects(Main))
+                continue;
+            const qint64 Area = Covered(At);
+            if (!Best || Area < BestCovered
+                || (Area == BestCovered && Distance(At) < Distance(*Best))) {
                 Best = At;
+                BestCovered = Area;
+            }
+        }
     if (Best)
         return QRect(*Best, Size);
     // No room: down and right from the main window's corner, a title bar's height at a time,

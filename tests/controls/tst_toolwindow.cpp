@@ -77,6 +77,12 @@ private slots:
         QTest::newRow("larger than the screen: shrunk to its free area")
                 << Main << QList<QRect>() << QSize(2000, 1200) << QRect(0, 30, 1920, 1050)
                 << QRect(0, 30, 1920, 1050);
+        // The real windows on a 1280x800 screen: the scale bar finds no free place once the
+        // area window is below the main window; it goes where it covers the least of the area
+        // window and none of the main window, not over the main window as a cascade would.
+        QTest::newRow("no free place: the main window left whole")
+                << QRect(323, 142, 506, 141) << QList<QRect>{ QRect(322, 296, 486, 271) }
+                << QSize(698, 308) << QRect(0, 0, 1280, 800) << QRect(582, 492, 698, 308);
         QTest::newRow("the free place nearest the main window")
                 << QRect(400, 300, 480, 200) << QList<QRect>{ QRect(888, 300, 392, 200) }
                 << QSize(500, 250) << QRect(0, 0, 1280, 800) << QRect(400, 508, 500, 250);
