@@ -136,6 +136,9 @@ public:
         return Image;
     }
 
+    // A raster has pixels only: printed from Render.
+    bool Draw(QPainter &, const QRectF &, const QRectF &) override { return false; }
+
 private:
     // The reduction from which a file without overviews is drawn from a copy in memory, and
     // the size from which it has one: an A1 sheet at 600 dpi gets a copy of 17 MiB.
@@ -270,6 +273,39 @@ public:
         Painter.setClipRect(Page);
         Painter.drawImage(0, 0, Drawn);
         return Image;
+    }
+
+    bool Draw(QPainter &Painter, const QRectF &Source, const QRectF &Target) override
+    {
+        if (Source.isEmpty() || Target.isEmpty())
+            return false;
+        // Poppler's painter backend sets the painter's world transform to the page's own (its
+        // points at the resolution asked, from the page's top left corner) instead of adding to
+        // it, and leaves the view transform alone: the view (window onto viewport) puts Source
+        // on Target. Both are in whole units: the window in 1/Fine points and the viewport in
+        // the device's units (1/1200 inch in a print), which is finer than a print shows.
+        constexpr double Fine = 100;
+        const auto Whole = [](const QRectF &R) {
+            const int X0 = int(std::lround(R.left())), Y0 = int(std::lround(R.top()));
+            return QRect(X0, Y0, int(std::lround(R.right())) - X0,
+                         int(std::lround(R.bottom())) - Y0);
+        };
+        const QRect Viewport = Whole(Painter.deviceTransform().mapRect(Target));
+        const QRect Window = Whole(QRectF(Source.topLeft() * Fine, Source.size() * Fine));
+        if (Viewport.isEmpty() || Window.isEmpty())
+            return false;
+        Painter.save();
+        // The clip is kept in the device's units as set: the rest of the page stays off.
+        Painter.setClipRect(Target, Qt::IntersectClip);
+        Painter.resetTransform();
+        Painter.setViewport(Viewport);
+        Painter.setWindow(Window);
+        // The view's tiles keep the raster backend, which is faster for pixels.
+        FDocument->setRenderBackend(Poppler::Document::QPainterBackend);
+        const bool Drawn = FPage->renderToPainter(&Painter, 72 * Fine, 72 * Fine);
+        FDocument->setRenderBackend(Poppler::Document::SplashBackend);
+        Painter.restore();
+        return Drawn;
     }
 
 private:
