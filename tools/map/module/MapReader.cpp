@@ -369,10 +369,8 @@ TMapOpened OpenPdf(const QString &Path, int Page)
         Opened.Problem = TMapOpenProblem::Damaged;
         return Opened;
     }
-    QSizeF Size = Shown->pageSizeF();
-    if (Shown->orientation() == Poppler::Page::Landscape
-        || Shown->orientation() == Poppler::Page::Seascape)
-        Size.transpose();
+    // Already as the page is shown: poppler turns it by the page's /Rotate, as it draws it.
+    const QSizeF Size = Shown->pageSizeF();
     if (!(Size.width() > 0 && Size.height() > 0)) {
         Opened.Problem = TMapOpenProblem::Damaged;
         return Opened;

@@ -67,6 +67,39 @@ bool MakeGridPdf(const QString &Path, bool Lines)
     return Painter.end();
 }
 
+// An A4 page turned a quarter clockwise by its /Rotate, as a scanner or a map maker saves a
+// landscape sheet: upright it is 297 x 210 mm, and its line (30 to 130 mm from the left, 50 mm
+// from the top as written) stands upright 50 mm from the right edge, 30 to 130 mm from the top.
+bool MakeTurnedPdf(const QString &Path)
+{
+    const double K = 72 / 25.4, Y = 842 - 50 * K;
+    const QByteArray Content = QStringLiteral("%1 w 0 J %2 %3 m %4 %3 l S\n")
+                                       .arg(0.3 * K, 0, 'f', 3)
+                                       .arg(30 * K, 0, 'f', 3)
+                                       .arg(Y, 0, 'f', 3)
+                                       .arg(130 * K, 0, 'f', 3)
+                                       .toLatin1();
+    const QByteArrayList Objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Rotate 90 /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(Content.size()) + " >>\nstream\n" + Content + "endstream"
+    };
+    QByteArray Body = "%PDF-1.4\n";
+    QByteArrayList Offsets;
+    for (qsizetype I = 0; I < Objects.size(); ++I) {
+        Offsets << QByteArray::number(Body.size()).rightJustified(10, '0');
+        Body += QByteArray::number(I + 1) + " 0 obj\n" + Objects[I] + "\nendobj\n";
+    }
+    const qsizetype Xref = Body.size();
+    Body += "xref\n0 5\n0000000000 65535 f \n";
+    for (const QByteArray &Offset : Offsets)
+        Body += Offset + " 00000 n \n";
+    Body += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(Xref)
+            + "\n%%EOF\n";
+    QFile File(Path);
+    return File.open(QIODevice::WriteOnly) && File.write(Body) == Body.size();
+}
+
 struct TRun
 {
     int Status = -1;
@@ -528,6 +561,35 @@ private slots:
         QVERIFY2(std::abs(Found[0].Length() - lineMm) <= 0.1,
                  qPrintable(QString::number(Found[0].Length())));
         QVERIFY(std::abs(Found[0].From - (PrintMarginMm + 30 * Shrink)) <= 0.1);
+    }
+
+    // A page turned by its /Rotate prints as it is shown, upright: the whole landscape sheet
+    // at 1:50 000 is 148.5 x 105 mm, its upright line 50 mm long where the turn puts it.
+    void turnedPdfPage()
+    {
+        const QString Map = At(QStringLiteral("turned.pdf")),
+                      Pdf = At(QStringLiteral("turned-out.pdf"));
+        QVERIFY(MakeTurnedPdf(Map));
+        const TRun Run = RunProgram(
+                { QStringLiteral("--print-map"), Map, QStringLiteral("--map-scale=1:25000"),
+                  QStringLiteral("--scale=1:50000"), QStringLiteral("--output"), Pdf });
+        QCOMPARE(Run.Err, QString());
+        QCOMPARE(Run.Status, 0);
+        QCOMPARE(PdfPictures(Pdf), std::vector<int>());
+        const QImage Image = RenderPage(Pdf, 1);
+        QVERIFY(!Image.isNull());
+        // The frame's corners: the sheet's part is 148.5 mm across.
+        TPrintPage Whole;
+        Whole.X = Whole.Y = PrintMarginMm;
+        Whole.Width = 148.5;
+        Whole.Height = 105;
+        QVERIFY(CropMarksWhole(Image, Whole));
+        const std::vector<TRunMm> Found = DarkRuns(Image, false, PrintMarginMm + (297 - 50) / 2.0,
+                                                   PrintMarginMm + 1, PrintMarginMm + 104);
+        QCOMPARE(int(Found.size()), 1);
+        QVERIFY2(std::abs(Found[0].Length() - 50) <= 0.1,
+                 qPrintable(QString::number(Found[0].Length())));
+        QVERIFY(std::abs(Found[0].From - (PrintMarginMm + 15)) <= 0.1);
     }
 
     // A vector page printed across pages: each page holds no picture (only the overview is
