@@ -81,9 +81,10 @@ public:
     virtual QImage Render(const QRectF &Source, const QSize &Out) = 0;
     // A vector page's part Source drawn onto Painter as the page's own drawing (its lines,
     // fills and text stay vectors: a print of it stays sharp at any size), Source landing on
-    // Target in the painter's coordinates, the rest of the page clipped away. The painter is
-    // left as it was given. False when the map is not vector (a raster) or the page cannot be
-    // drawn so; a caller then reads pixels through Render.
+    // Target in the painter's coordinates (moved and scaled, never turned), the rest of the
+    // page clipped away. The painter is left as it was given. False when the map is not
+    // vector (a raster) or the page cannot be drawn so; a caller then reads pixels through
+    // Render.
     virtual bool Draw(QPainter &Painter, const QRectF &Source, const QRectF &Target) = 0;
 };
 
