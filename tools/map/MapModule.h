@@ -19,7 +19,7 @@
 class QPainter;
 
 // Raised whenever this interface changes; a module of another version is not used.
-// 2: TMapSource::Draw, a vector page drawn onto a painter.
+// 2: TMapSource::Draw, a vector page drawn onto a painter; TMapSource::Reopen.
 constexpr int MapModuleVersion = 2;
 
 // Why a file did not open.
@@ -86,6 +86,10 @@ public:
     // vector (a raster) or the page cannot be drawn so; a caller then reads pixels through
     // Render.
     virtual bool Draw(QPainter &Painter, const QRectF &Source, const QRectF &Target) = 0;
+    // The same page opened anew, with a document of its own, for another thread to render
+    // from (a source is used by one thread at a time); null when it cannot be, or for a
+    // raster, which is read where it is shown.
+    virtual std::unique_ptr<TMapSource> Reopen() const = 0;
 };
 
 struct TMapOpened

@@ -138,6 +138,7 @@ public:
 
     // A raster has pixels only: printed from Render.
     bool Draw(QPainter &, const QRectF &, const QRectF &) override { return false; }
+    std::unique_ptr<TMapSource> Reopen() const override { return nullptr; }
 
 private:
     // The reduction from which a file without overviews is drawn from a copy in memory, and
@@ -245,8 +246,9 @@ class TPdfFile : public TMapSource
 {
 public:
     TPdfFile(std::unique_ptr<Poppler::Document> Document, std::unique_ptr<Poppler::Page> Page,
-             TMapInfo Info)
-        : FDocument(std::move(Document)), FPage(std::move(Page)), FInfo(std::move(Info))
+             TMapInfo Info, QString Path)
+        : FDocument(std::move(Document)), FPage(std::move(Page)), FInfo(std::move(Info)),
+          FPath(std::move(Path))
     {
     }
 
@@ -308,10 +310,35 @@ public:
         return Drawn;
     }
 
+    std::unique_ptr<TMapSource> Reopen() const override
+    {
+        std::unique_ptr<Poppler::Document> Document = LoadDocument(FPath);
+        if (!Document || Document->isLocked() || Document->numPages() < FInfo.Page)
+            return nullptr;
+        std::unique_ptr<Poppler::Page> Page = Document->page(FInfo.Page - 1);
+        // The file changed on the disk since it was opened: not the page shown.
+        if (!Page || Page->pageSizeF() != FInfo.Size)
+            return nullptr;
+        return std::make_unique<TPdfFile>(std::move(Document), std::move(Page), FInfo, FPath);
+    }
+
+    // The document as every reader of it draws it.
+    static std::unique_ptr<Poppler::Document> LoadDocument(const QString &Path)
+    {
+        std::unique_ptr<Poppler::Document> Document = Poppler::Document::load(Path);
+        if (Document) {
+            Document->setRenderHint(Poppler::Document::Antialiasing);
+            Document->setRenderHint(Poppler::Document::TextAntialiasing);
+            Document->setPaperColor(Qt::white);
+        }
+        return Document;
+    }
+
 private:
     std::unique_ptr<Poppler::Document> FDocument;
     std::unique_ptr<Poppler::Page> FPage;
     TMapInfo FInfo;
+    QString FPath;
 };
 
 // A geospatial PDF's georeference, as GDAL's PDF driver reads it (the US topographic maps,
@@ -349,7 +376,7 @@ bool IsPdf(const QString &Path)
 TMapOpened OpenPdf(const QString &Path, int Page)
 {
     TMapOpened Opened;
-    std::unique_ptr<Poppler::Document> Document = Poppler::Document::load(Path);
+    std::unique_ptr<Poppler::Document> Document = TPdfFile::LoadDocument(Path);
     if (!Document) {
         Opened.Problem = TMapOpenProblem::Damaged;
         return Opened;
@@ -375,9 +402,6 @@ TMapOpened OpenPdf(const QString &Path, int Page)
         Opened.Problem = TMapOpenProblem::Damaged;
         return Opened;
     }
-    Document->setRenderHint(Poppler::Document::Antialiasing);
-    Document->setRenderHint(Poppler::Document::TextAntialiasing);
-    Document->setPaperColor(Qt::white);
     TMapInfo Info;
     Info.Size = Size;
     Info.Vector = true;
@@ -387,7 +411,7 @@ TMapOpened OpenPdf(const QString &Path, int Page)
     Info.DpiY = 72;
     Info.Format = QStringLiteral("PDF");
     ReadPdfGeoreference(Path, Page, Opened.Pages, Info);
-    Opened.File = std::make_unique<TPdfFile>(std::move(Document), std::move(Shown), Info);
+    Opened.File = std::make_unique<TPdfFile>(std::move(Document), std::move(Shown), Info, Path);
     return Opened;
 }
 
@@ -465,6 +489,24 @@ public:
         GDALSetCacheMax64(static_cast<GIntBig>(CacheMegabytes) * 1024 * 1024);
         GDALAllRegister();
         Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
+        WarmPoppler();
+    }
+
+    // Poppler builds some of its process-wide state (its colour management's) on the first
+    // page it draws, unguarded: drawn once here, on the loading thread, before a view's
+    // worker thread and the window's thread can ever draw at the same time.
+    static void WarmPoppler()
+    {
+        static const char Blank[] = "%PDF-1.4\n"
+                                    "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                                    "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                                    "3 0 obj << /Type /Page /Parent 2 0 R "
+                                    "/MediaBox [0 0 72 72] >> endobj\n"
+                                    "trailer << /Root 1 0 R >>\n%%EOF\n";
+        if (std::unique_ptr<Poppler::Document> Document =
+                    Poppler::Document::loadFromData(QByteArray(Blank, sizeof Blank - 1)))
+            if (std::unique_ptr<Poppler::Page> Page = Document->page(0))
+                Page->renderToImage(1, 1);
     }
 
     TMapOpened Open(const QString &Path, int Page) override
