@@ -116,12 +116,17 @@ int Measure(int argc, char **argv, const QString &Path)
     // Zoom steps from the fit to full zoom (1.25 each), each picture whole.
     Clock.restart();
     int ZoomSteps = 0;
+    const int TilesBeforeZoom = View->TilesRendered();
     while (View->Zoom() < 1) {
         View->ZoomBy(1.25);
         View->RenderShown();
         ++ZoomSteps;
     }
     const double ZoomStepMs = Clock.nsecsElapsed() / 1e6 / std::max(1, ZoomSteps);
+    // A tile drawn on the window's thread: what the window waited between events before the
+    // page had a worker.
+    const double TileMs =
+            ZoomStepMs * ZoomSteps / std::max(1, View->TilesRendered() - TilesBeforeZoom);
 
     // Pan steps at full zoom: a quarter of the view each, along a row, then down and back.
     View->SetZoom(1);
@@ -140,6 +145,36 @@ int Measure(int argc, char **argv, const QString &Path)
                 qPrintable(QFileInfo(Path).fileName()), Info.Size.width(), Info.Size.height(),
                 View->width(), FirstOpenMs, ModuleMiB, FirstPictureMs, FittedTiles, ZoomStepMs,
                 PanStepMs, Before, PeakMiB());
+    if (!Info.Vector)
+        return 0;
+
+    // A PDF page as the window zooms it: the paint shows the other zooms' tiles scaled and the
+    // page's worker thread draws the new ones. Steps of 1.3 from the fit, zooms not drawn
+    // above: what the paint makes the window wait, and when the last tile is in.
+    View->Fit();
+    QApplication::processEvents();
+    double WaitMs = 0, FollowMs = 0, LongestWaitMs = 0;
+    int Aside = View->TilesDrawnAside(), Waits = 0;
+    while (View->Zoom() < 1) {
+        View->ZoomBy(1.3);
+        Clock.restart();
+        View->repaint();
+        const double Waited = Clock.nsecsElapsed() / 1e6;
+        WaitMs += Waited;
+        LongestWaitMs = std::max(LongestWaitMs, Waited);
+        // The event loop as the window runs it, the tiles coming in as events.
+        while (View->MissingShown() > 0)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        FollowMs += Clock.nsecsElapsed() / 1e6;
+        ++Waits;
+    }
+    Aside = View->TilesDrawnAside() - Aside;
+    std::printf("%s\tworker\tzoom steps %d\tpaint waits %.2f ms a step (longest %.2f)\t"
+                "tiles in %.0f ms a step\ttiles by the worker %d\t"
+                "a tile on the window's thread %.0f ms\twait x %.4f\n",
+                qPrintable(QFileInfo(Path).fileName()), Waits, WaitMs / std::max(1, Waits),
+                LongestWaitMs, FollowMs / std::max(1, Waits), Aside, TileMs,
+                LongestWaitMs / TileMs);
     return 0;
 }
 

@@ -167,7 +167,7 @@ void TDialogTulosta::SaveTo(const QString &Path)
     Job.MeasuredMm = S.MeasuredField.Value();
     Job.Title = FMap.FileName;
     try {
-        SaveMapPrint(Path, Job, RegionReaderOf(*FMap.Source));
+        SaveMapPrint(Path, Job, RegionReaderOf(*FMap.Source), VectorPainterOf(*FMap.Source));
     } catch (const EFileWrite &Error) {
         throw std::runtime_error(FileWriteText(Error).toStdString());
     }

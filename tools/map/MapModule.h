@@ -16,8 +16,11 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 // Raised whenever this interface changes; a module of another version is not used.
-constexpr int MapModuleVersion = 1;
+// 2: TMapSource::Draw, a vector page drawn onto a painter; TMapSource::Reopen.
+constexpr int MapModuleVersion = 2;
 
 // Why a file did not open.
 enum class TMapOpenProblem {
@@ -76,6 +79,17 @@ public:
     // from the overview nearest the zoom; what lies outside the map is transparent. A null
     // image when the file fails to read now (it changed on the disk).
     virtual QImage Render(const QRectF &Source, const QSize &Out) = 0;
+    // A vector page's part Source drawn onto Painter as the page's own drawing (its lines,
+    // fills and text stay vectors: a print of it stays sharp at any size), Source landing on
+    // Target in the painter's coordinates (moved and scaled, never turned), the rest of the
+    // page clipped away. The painter is left as it was given. False when the map is not
+    // vector (a raster) or the page cannot be drawn so; a caller then reads pixels through
+    // Render.
+    virtual bool Draw(QPainter &Painter, const QRectF &Source, const QRectF &Target) = 0;
+    // The same page opened anew, with a document of its own, for another thread to render
+    // from (a source is used by one thread at a time); null when it cannot be, or for a
+    // raster, which is read where it is shown.
+    virtual std::unique_ptr<TMapSource> Reopen() const = 0;
 };
 
 struct TMapOpened

@@ -176,6 +176,13 @@ TRegionReader RegionReaderOf(TMapSource &Source)
     return [&Source](const QRectF &Map, const QSize &Out) { return Source.Render(Map, Out); };
 }
 
+TVectorPainter VectorPainterOf(TMapSource &Source)
+{
+    return [&Source](QPainter &Painter, const QRectF &Map, const QRectF &Target) {
+        return Source.Draw(Painter, Map, Target);
+    };
+}
+
 TPrintWords PrintWords()
 {
     TPrintWords W;
@@ -266,9 +273,9 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
 }
 
 void SaveMapPrint(const QString &Path, const TPrintJob &Job, const TRegionReader &Read,
-                  const TFileCalls &Calls)
+                  const TVectorPainter &Vector, const TFileCalls &Calls)
 {
-    WriteWholeFile(Path.toStdString(), MapPrintPdf(Job, Read, PrintWords()), Calls);
+    WriteWholeFile(Path.toStdString(), MapPrintPdf(Job, Read, PrintWords(), Vector), Calls);
 }
 
 QString PrintProblemText(const TPrintLayout &L)

@@ -31,10 +31,13 @@ TRegionReader RegionReaderOf(TMapSource &Source);
 
 // Draws the part Map (in map units) of a vector page into Target (mm on the page) of Painter as
 // the page's own drawing, so that a PDF map stays vector in the print; false when it cannot,
-// and the part is then read as pixels at 600 dpi. The map module reads PDF pages as pictures
-// only (TMapSource::Render), so no painter is given yet.
+// and the part is then read as pixels at 600 dpi.
 using TVectorPainter =
         std::function<bool(QPainter &Painter, const QRectF &Map, const QRectF &Target)>;
+
+// The vector drawing of an opened map file (TMapSource::Draw): a PDF page's own, none for a
+// raster (it declines, and is read by RegionReaderOf).
+TVectorPainter VectorPainterOf(TMapSource &Source);
 
 // What a page says besides the numbers, in the installed language.
 struct TPrintWords
@@ -68,7 +71,7 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
 
 // MapPrintPdf written to Path whole or not at all (EFileWrite).
 void SaveMapPrint(const QString &Path, const TPrintJob &Job, const TRegionReader &Read,
-                  const TFileCalls &Calls = SystemFileCalls());
+                  const TVectorPainter &Vector = {}, const TFileCalls &Calls = SystemFileCalls());
 
 // What a layout's problem or limit says to the user, in the installed language: the reason
 // there is no print, or for a print that can be made, its page count and what it cannot do

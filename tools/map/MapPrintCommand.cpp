@@ -270,7 +270,8 @@ int RunMapPrintCommand(const TMapPrintOptions &Options, TTranslations &Texts,
     Job.Title = QFileInfo(Name).fileName();
     std::string Bytes;
     try {
-        Bytes = MapPrintPdf(Job, RegionReaderOf(*Opened.File), PrintWords());
+        Bytes = MapPrintPdf(Job, RegionReaderOf(*Opened.File), PrintWords(),
+                            VectorPainterOf(*Opened.File));
     } catch (const std::exception &Error) {
         PrintLine(Texts.Text(Context, Failed).arg(QString::fromUtf8(Error.what())));
         return 2;

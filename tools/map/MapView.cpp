@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -30,6 +31,32 @@ constexpr double CrossFineStep = 1;
 
 } // namespace
 
+// Lives in the view's worker thread with its own reading of the page.
+class TTileWorker : public QObject
+{
+public:
+    TTileWorker(std::unique_ptr<TMapSource> Source, std::shared_ptr<std::atomic<quint64>> Wanted)
+        : FSource(std::move(Source)), FWanted(std::move(Wanted))
+    {
+    }
+    // Draws Source into Size pixels, and calls Done in the view's thread with the image, a
+    // null one when the view has gone to another zoom meanwhile (not drawn).
+    template <typename TDone>
+    void Render(quint64 Level, const QRectF &Source, int Size, QObject *View, TDone Done)
+    {
+        QImage Image;
+        if (FWanted->load() == Level)
+            Image = FSource->Render(Source, QSize(Size, Size));
+        const bool Drawn = !Image.isNull();
+        QMetaObject::invokeMethod(
+                View, [Done, Image, Drawn] { Done(Image, Drawn); }, Qt::QueuedConnection);
+    }
+
+private:
+    std::unique_ptr<TMapSource> FSource;
+    std::shared_ptr<std::atomic<quint64>> FWanted;
+};
+
 TMapView::TMapView(QWidget *Parent) : QWidget(Parent), FTiles(TileCacheKiB)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -39,14 +66,90 @@ TMapView::TMapView(QWidget *Parent) : QWidget(Parent), FTiles(TileCacheKiB)
     setCursor(Qt::CrossCursor);
 }
 
+TMapView::~TMapView()
+{
+    StopWorker();
+}
+
+void TMapView::StartWorker()
+{
+    std::unique_ptr<TMapSource> Own = FFile->Reopen();
+    if (!Own)
+        return;
+    FThread = new QThread;
+    FWorker = new TTileWorker(std::move(Own), FWanted);
+    FWorker->moveToThread(FThread);
+    FThread->start();
+}
+
+void TMapView::StopWorker()
+{
+    ++FGeneration;
+    FAsked.clear();
+    if (!FThread)
+        return;
+    // What is asked and not begun is dropped with the thread's events.
+    FThread->quit();
+    FThread->wait();
+    delete FWorker;
+    delete FThread;
+    FWorker = nullptr;
+    FThread = nullptr;
+}
+
+void TMapView::AskWorker(double Level, const QRect &Tiles)
+{
+    FWanted->store(std::bit_cast<quint64>(Level));
+    const int Size = TileSize();
+    for (int Row = Tiles.top(); Row <= Tiles.bottom(); ++Row)
+        for (int Column = Tiles.left(); Column <= Tiles.right(); ++Column) {
+            const TTileKey Key{ std::bit_cast<quint64>(Level), Column, Row };
+            if (FTiles.contains(Key) || FAsked.contains(Key))
+                continue;
+            FAsked.insert(Key);
+            const QRectF Source(Column * Size / Level, Row * Size / Level, Size / Level,
+                                Size / Level);
+            const quint64 Generation = FGeneration;
+            TTileWorker *Worker = FWorker;
+            QMetaObject::invokeMethod(
+                    Worker,
+                    [=, this] {
+                        Worker->Render(Key.Level, Source, Size, this,
+                                       [=, this](const QImage &Image, bool Drawn) {
+                                           TileArrived(Generation, Key, Drawn ? Image : QImage());
+                                       });
+                    },
+                    Qt::QueuedConnection);
+        }
+}
+
+void TMapView::TileArrived(quint64 Generation, const TTileKey &Key, const QImage &Image)
+{
+    if (Generation != FGeneration)
+        return;
+    FAsked.remove(Key);
+    // Skipped for another zoom, or not read: asked again when a paint still lacks it.
+    if (Image.isNull() || FTiles.contains(Key))
+        return;
+    const qsizetype Cost = Image.sizeInBytes() / 1024;
+    FTiles.insert(Key, new QImage(Image), std::max<qsizetype>(1, Cost));
+    ++FTilesRendered;
+    ++FTilesAside;
+    update();
+}
+
 void TMapView::SetFile(TMapSource *File)
 {
+    StopWorker();
+    FTilesAside = 0;
     FFile = File;
     FTiles.clear();
     FTilesRendered = 0;
     FFitted = false;
     FLine.clear();
     FLabel.clear();
+    if (FFile && FFile->Info().Vector)
+        StartWorker();
     Fit();
     if (FFile)
         FCrossHair = Centre();
@@ -238,6 +341,19 @@ void TMapView::RenderOneMissing()
             }
 }
 
+int TMapView::MissingShown() const
+{
+    if (!FFile)
+        return 0;
+    const double Level = TileLevel();
+    const QRect Tiles = ShownTiles(Level);
+    int Missing = 0;
+    for (int Row = Tiles.top(); Row <= Tiles.bottom(); ++Row)
+        for (int Column = Tiles.left(); Column <= Tiles.right(); ++Column)
+            Missing += !FTiles.contains(TTileKey{ std::bit_cast<quint64>(Level), Column, Row });
+    return Missing;
+}
+
 void TMapView::RenderShown()
 {
     if (!FFile)
@@ -272,9 +388,9 @@ void TMapView::paintEvent(QPaintEvent *)
                 QPoint(static_cast<int>(std::lround(B.x())) - 1,
                        static_cast<int>(std::lround(B.y())) - 1));
     };
-    // A PDF page's tiles are drawn after the paint, one an event-loop turn, so that the wheel
-    // and the keys go on while poppler draws; until then what is kept of other zooms stands
-    // in, scaled, coarser under finer.
+    // A PDF page's tiles are drawn after the paint, by the page's worker thread (without one,
+    // one an event-loop turn), so that the wheel and the keys go on while poppler draws; until
+    // then what is kept of other zooms stands in, scaled, coarser under finer.
     const bool Deferred = FFile->Info().Vector;
     bool Missing = false;
     for (int Row = Tiles.top(); Row <= Tiles.bottom() && Deferred && !Missing; ++Row)
@@ -293,7 +409,9 @@ void TMapView::paintEvent(QPaintEvent *)
                 if (const QImage *Image = FTiles.object(Key); Image && !Image->isNull())
                     Painter.drawImage(Where, *Image);
         }
-        if (!FRenderQueued) {
+        if (FWorker) {
+            AskWorker(Level, Tiles);
+        } else if (!FRenderQueued) {
             FRenderQueued = true;
             QTimer::singleShot(0, this, &TMapView::RenderOneMissing);
         }

@@ -9,13 +9,18 @@
 #include <QHashFunctions>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QVector>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
+class QThread;
 class TMapSource;
+class TTileWorker;
 
 class TMapView : public QWidget
 {
@@ -23,6 +28,7 @@ class TMapView : public QWidget
 
 public:
     explicit TMapView(QWidget *Parent = nullptr);
+    ~TMapView() override;
 
     // The map shown, or none; the view fits it whole. Kept by the window, not the view.
     void SetFile(TMapSource *File);
@@ -60,6 +66,10 @@ public:
     int TilesRendered() const { return FTilesRendered; }
     // Renders every tile the view shows now, without painting: what a paint would wait for.
     void RenderShown();
+    // Of TilesRendered, those a PDF page's worker thread drew while the view went on.
+    int TilesDrawnAside() const { return FTilesAside; }
+    // The tiles the view shows now and has not drawn yet.
+    int MissingShown() const;
 
     // Tiles are this many device pixels square: a raster's 256, as its file's blocks; a PDF
     // page's 1024, since drawing any part of a page costs a pass over all of its content.
@@ -110,6 +120,12 @@ private:
     QRect ShownTiles(double Level) const;
     // Renders one tile of a PDF page that the view shows and lacks, and repaints.
     void RenderOneMissing();
+    // A PDF page's tiles are drawn by a thread of its own, from a document of its own (the
+    // view's is used by this thread only): asked for the tiles the view lacks, it posts each
+    // back. Stopped when the file changes, waiting for the tile in hand.
+    void StartWorker();
+    void StopWorker();
+    void AskWorker(double Level, const QRect &Tiles);
 
     TMapSource *FFile = nullptr;
     double FZoom = 1;
@@ -128,8 +144,17 @@ private:
         }
     };
     QCache<TTileKey, QImage> FTiles;
-    int FTilesRendered = 0;
+    int FTilesRendered = 0, FTilesAside = 0;
     bool FRenderQueued = false;
+    void TileArrived(quint64 Generation, const TTileKey &Key, const QImage &Image);
+
+    QThread *FThread = nullptr;
+    TTileWorker *FWorker = nullptr;
+    // The tiles asked for and not back yet; the file they are of (a tile of the file before
+    // is dropped); the zoom the view wants, which the worker reads to skip tiles of others.
+    QSet<TTileKey> FAsked;
+    quint64 FGeneration = 0;
+    std::shared_ptr<std::atomic<quint64>> FWanted = std::make_shared<std::atomic<quint64>>(0);
 
     QVector<QPointF> FLine;
     bool FClosed = false;

@@ -137,6 +137,10 @@ public:
         return Image;
     }
 
+    // A raster has pixels only: printed from Render.
+    bool Draw(QPainter &, const QRectF &, const QRectF &) override { return false; }
+    std::unique_ptr<TMapSource> Reopen() const override { return nullptr; }
+
 private:
     // The reduction from which a file without overviews is drawn from a copy in memory, and
     // the size from which it has one: an A1 sheet at 600 dpi gets a copy of 17 MiB.
@@ -259,8 +263,9 @@ class TPdfFile : public TMapSource
 {
 public:
     TPdfFile(std::unique_ptr<Poppler::Document> Document, std::unique_ptr<Poppler::Page> Page,
-             TMapInfo Info)
-        : FDocument(std::move(Document)), FPage(std::move(Page)), FInfo(std::move(Info))
+             TMapInfo Info, QString Path)
+        : FDocument(std::move(Document)), FPage(std::move(Page)), FInfo(std::move(Info)),
+          FPath(std::move(Path))
     {
     }
 
@@ -289,10 +294,68 @@ public:
         return Image;
     }
 
+    bool Draw(QPainter &Painter, const QRectF &Source, const QRectF &Target) override
+    {
+        if (Source.isEmpty() || Target.isEmpty())
+            return false;
+        // Poppler's painter backend sets the painter's world transform to the page's own (its
+        // points at the resolution asked, from the page's top left corner) instead of adding to
+        // it, and leaves the view transform alone: the view (window onto viewport) puts Source
+        // on Target. Both are in whole units: the window in 1/Fine points and the viewport in
+        // the device's units (1/1200 inch in a print), which is finer than a print shows.
+        constexpr double Fine = 100;
+        const auto Whole = [](const QRectF &R) {
+            const int X0 = int(std::lround(R.left())), Y0 = int(std::lround(R.top()));
+            return QRect(X0, Y0, int(std::lround(R.right())) - X0,
+                         int(std::lround(R.bottom())) - Y0);
+        };
+        const QRect Viewport = Whole(Painter.deviceTransform().mapRect(Target));
+        const QRect Window = Whole(QRectF(Source.topLeft() * Fine, Source.size() * Fine));
+        if (Viewport.isEmpty() || Window.isEmpty())
+            return false;
+        Painter.save();
+        // The clip is kept in the device's units as set: the rest of the page stays off.
+        Painter.setClipRect(Target, Qt::IntersectClip);
+        Painter.resetTransform();
+        Painter.setViewport(Viewport);
+        Painter.setWindow(Window);
+        // The view's tiles keep the raster backend, which is faster for pixels.
+        FDocument->setRenderBackend(Poppler::Document::QPainterBackend);
+        const bool Drawn = FPage->renderToPainter(&Painter, 72 * Fine, 72 * Fine);
+        FDocument->setRenderBackend(Poppler::Document::SplashBackend);
+        Painter.restore();
+        return Drawn;
+    }
+
+    std::unique_ptr<TMapSource> Reopen() const override
+    {
+        std::unique_ptr<Poppler::Document> Document = LoadDocument(FPath);
+        if (!Document || Document->isLocked() || Document->numPages() < FInfo.Page)
+            return nullptr;
+        std::unique_ptr<Poppler::Page> Page = Document->page(FInfo.Page - 1);
+        // The file changed on the disk since it was opened: not the page shown.
+        if (!Page || Page->pageSizeF() != FInfo.Size)
+            return nullptr;
+        return std::make_unique<TPdfFile>(std::move(Document), std::move(Page), FInfo, FPath);
+    }
+
+    // The document as every reader of it draws it.
+    static std::unique_ptr<Poppler::Document> LoadDocument(const QString &Path)
+    {
+        std::unique_ptr<Poppler::Document> Document = Poppler::Document::load(Path);
+        if (Document) {
+            Document->setRenderHint(Poppler::Document::Antialiasing);
+            Document->setRenderHint(Poppler::Document::TextAntialiasing);
+            Document->setPaperColor(Qt::white);
+        }
+        return Document;
+    }
+
 private:
     std::unique_ptr<Poppler::Document> FDocument;
     std::unique_ptr<Poppler::Page> FPage;
     TMapInfo FInfo;
+    QString FPath;
 };
 
 // A geospatial PDF's georeference, as GDAL's PDF driver reads it (the US topographic maps,
@@ -330,7 +393,7 @@ bool IsPdf(const QString &Path)
 TMapOpened OpenPdf(const QString &Path, int Page)
 {
     TMapOpened Opened;
-    std::unique_ptr<Poppler::Document> Document = Poppler::Document::load(Path);
+    std::unique_ptr<Poppler::Document> Document = TPdfFile::LoadDocument(Path);
     if (!Document) {
         Opened.Problem = TMapOpenProblem::Damaged;
         return Opened;
@@ -350,17 +413,12 @@ TMapOpened OpenPdf(const QString &Path, int Page)
         Opened.Problem = TMapOpenProblem::Damaged;
         return Opened;
     }
-    QSizeF Size = Shown->pageSizeF();
-    if (Shown->orientation() == Poppler::Page::Landscape
-        || Shown->orientation() == Poppler::Page::Seascape)
-        Size.transpose();
+    // Already as the page is shown: poppler turns it by the page's /Rotate, as it draws it.
+    const QSizeF Size = Shown->pageSizeF();
     if (!(Size.width() > 0 && Size.height() > 0)) {
         Opened.Problem = TMapOpenProblem::Damaged;
         return Opened;
     }
-    Document->setRenderHint(Poppler::Document::Antialiasing);
-    Document->setRenderHint(Poppler::Document::TextAntialiasing);
-    Document->setPaperColor(Qt::white);
     TMapInfo Info;
     Info.Size = Size;
     Info.Vector = true;
@@ -370,7 +428,7 @@ TMapOpened OpenPdf(const QString &Path, int Page)
     Info.DpiY = 72;
     Info.Format = QStringLiteral("PDF");
     ReadPdfGeoreference(Path, Page, Opened.Pages, Info);
-    Opened.File = std::make_unique<TPdfFile>(std::move(Document), std::move(Shown), Info);
+    Opened.File = std::make_unique<TPdfFile>(std::move(Document), std::move(Shown), Info, Path);
     return Opened;
 }
 
@@ -448,6 +506,24 @@ public:
         GDALSetCacheMax64(static_cast<GIntBig>(CacheMegabytes) * 1024 * 1024);
         GDALAllRegister();
         Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
+        WarmPoppler();
+    }
+
+    // Poppler builds some of its process-wide state (its colour management's) on the first
+    // page it draws, unguarded: drawn once here, on the loading thread, before a view's
+    // worker thread and the window's thread can ever draw at the same time.
+    static void WarmPoppler()
+    {
+        static const char Blank[] = "%PDF-1.4\n"
+                                    "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                                    "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                                    "3 0 obj << /Type /Page /Parent 2 0 R "
+                                    "/MediaBox [0 0 72 72] >> endobj\n"
+                                    "trailer << /Root 1 0 R >>\n%%EOF\n";
+        if (std::unique_ptr<Poppler::Document> Document =
+                    Poppler::Document::loadFromData(QByteArray(Blank, sizeof Blank - 1)))
+            if (std::unique_ptr<Poppler::Page> Page = Document->page(0))
+                Page->renderToImage(1, 1);
     }
 
     TMapOpened Open(const QString &Path, int Page) override

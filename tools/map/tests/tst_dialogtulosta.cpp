@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -169,6 +170,30 @@ private slots:
         QVERIFY(Saved.read(5) == "%PDF-");
         // The keyboard is back in the map window.
         QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == Window(); }));
+    }
+
+    // A PDF map is saved as the page's own drawing: the print holds no picture.
+    void vectorPageSavedAsVectors()
+    {
+        const QString Map = Dir.filePath(QStringLiteral("page.pdf"));
+        const QString Pdf = Dir.filePath(QStringLiteral("page-50000.pdf"));
+        QVERIFY(TestMaps::MakePdf(Map));
+        QVERIFY(Window()->OpenFile(Map, 1));
+        InDialog([&](TDialogTulosta &Dialog) {
+            Dialog.findChild<QComboBox *>(QStringLiteral("CBAlue"))->setCurrentIndex(1);
+            // The A4 page at half its size: one page.
+            Type(Dialog, "EditMittakaava", QStringLiteral("1:50 000"));
+            QVERIFY2(Said(Dialog).contains(QStringLiteral("1 sivu")), qPrintable(Said(Dialog)));
+            Dialog.SaveTo(Pdf);
+        });
+        QProcess Images;
+        Images.start(QStringLiteral("pdfimages"), { QStringLiteral("-list"), Pdf });
+        QVERIFY(Images.waitForFinished(60000));
+        QCOMPARE(Images.exitCode(), 0);
+        // Its two lines of headings only.
+        const QStringList Lines =
+                QString::fromUtf8(Images.readAllStandardOutput()).trimmed().split(u'\n');
+        QCOMPARE(Lines.size(), 2);
     }
 };
 

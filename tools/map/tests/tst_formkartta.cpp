@@ -396,7 +396,12 @@ private slots:
         // tiles to the event loop, one at a time.
         View()->repaint();
         QCOMPARE(View()->TilesRendered(), Rendered);
+        // They come from the page's worker thread, which the paint did not wait for, until
+        // the view has them all.
         QTRY_VERIFY(View()->TilesRendered() > Rendered);
+        QVERIFY(View()->TilesDrawnAside() > 0);
+        QTRY_COMPARE(View()->MissingShown(), 0);
+        QCOMPARE(View()->TilesRendered() - Rendered, View()->TilesDrawnAside());
         // The line is 0.3 mm wide: 6.8 screen pixels at this zoom, black across its middle
         // and white 3 pixels beyond its edge.
         QVERIFY(DarknessAt(Middle) > 240);
@@ -405,6 +410,27 @@ private slots:
 
     // A geospatial PDF: the GeoTIFF's 2 m pixels put on a page at 144 dpi, the line measured
     // in nature by the PDF's own georeference.
+    // Another file opened while the page's worker draws: the worker stops with the page, and
+    // nothing of the page lands in the new file's view; the page opened again is drawn again.
+    void fileChangedWhileThePageIsDrawn()
+    {
+        MainAt(QStringLiteral("25000"));
+        for (int Round = 0; Round < 3; ++Round) {
+            QVERIFY(OpenMap(Pdf));
+            View()->SetZoom(8 + Round);
+            View()->repaint();
+            QVERIFY(View()->MissingShown() > 0);
+            QVERIFY(OpenMap(Scan));
+            QTest::qWait(100);
+            QCOMPARE(View()->TilesDrawnAside(), 0);
+        }
+        QVERIFY(OpenMap(Pdf));
+        View()->SetZoom(4);
+        View()->repaint();
+        QTRY_COMPARE(View()->MissingShown(), 0);
+        QVERIFY(View()->TilesDrawnAside() > 0);
+    }
+
     void geospatialPdfMeasuresByItsGeoreference()
     {
         const QString GeoPdf = Dir.filePath(QStringLiteral("geo.pdf"));

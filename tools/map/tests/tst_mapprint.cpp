@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,15 +46,72 @@ bool MakeGridPng(const QString &Path)
     return Image.save(Path, "PNG");
 }
 
+// A vector map all over an A4 page: lines 0.3 mm wide every 10 mm both ways, from edge to
+// edge, so that anything of the page drawn outside a print page's part shows; without Lines the
+// same page blank.
+constexpr double GridPdfMm = 10;
+bool MakeGridPdf(const QString &Path, bool Lines)
+{
+    QPdfWriter Writer(Path);
+    Writer.setPageSize(QPageSize(QPageSize::A4));
+    Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    Writer.setResolution(1200);
+    QPainter Painter(&Writer);
+    const double PerMm = 1200 / 25.4;
+    Painter.setPen(QPen(Qt::black, 0.3 * PerMm, Qt::SolidLine, Qt::FlatCap));
+    for (double At = GridPdfMm; Lines && At < 297; At += GridPdfMm) {
+        if (At < 210)
+            Painter.drawLine(QPointF(At, 0) * PerMm, QPointF(At, 297) * PerMm);
+        Painter.drawLine(QPointF(0, At) * PerMm, QPointF(210, At) * PerMm);
+    }
+    return Painter.end();
+}
+
+// An A4 page turned a quarter clockwise by its /Rotate, as a scanner or a map maker saves a
+// landscape sheet: upright it is 297 x 210 mm, and its line (30 to 130 mm from the left, 50 mm
+// from the top as written) stands upright 50 mm from the right edge, 30 to 130 mm from the top.
+bool MakeTurnedPdf(const QString &Path)
+{
+    const double K = 72 / 25.4, Y = 842 - 50 * K;
+    const QByteArray Content = QStringLiteral("%1 w 0 J %2 %3 m %4 %3 l S\n")
+                                       .arg(0.3 * K, 0, 'f', 3)
+                                       .arg(30 * K, 0, 'f', 3)
+                                       .arg(Y, 0, 'f', 3)
+                                       .arg(130 * K, 0, 'f', 3)
+                                       .toLatin1();
+    const QByteArrayList Objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Rotate 90 /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(Content.size()) + " >>\nstream\n" + Content + "endstream"
+    };
+    QByteArray Body = "%PDF-1.4\n";
+    QByteArrayList Offsets;
+    for (qsizetype I = 0; I < Objects.size(); ++I) {
+        Offsets << QByteArray::number(Body.size()).rightJustified(10, '0');
+        Body += QByteArray::number(I + 1) + " 0 obj\n" + Objects[I] + "\nendobj\n";
+    }
+    const qsizetype Xref = Body.size();
+    Body += "xref\n0 5\n0000000000 65535 f \n";
+    for (const QByteArray &Offset : Offsets)
+        Body += Offset + " 00000 n \n";
+    Body += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(Xref)
+            + "\n%%EOF\n";
+    QFile File(Path);
+    return File.open(QIODevice::WriteOnly) && File.write(Body) == Body.size();
+}
+
 struct TRun
 {
     int Status = -1;
     QString Out, Err;
 };
 
-TRun RunProgram(const QStringList &Arguments)
+// The program run with Arguments; with Module, the map module looked for there.
+TRun RunProgram(const QStringList &Arguments, const QString &Module = {})
 {
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    if (!Module.isEmpty())
+        Env.insert(QStringLiteral("MITTAKAAVA_MAP_MODULE"), Module);
     for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE" })
         Env.remove(QString::fromLatin1(Name));
     Env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fi"));
@@ -86,6 +144,22 @@ QImage RenderPage(const QString &Path, int Page)
     QImage Image(Base + QStringLiteral(".png"));
     QFile::remove(Base + QStringLiteral(".png"));
     return Image;
+}
+
+// The pages of the pictures in the PDF at Path, one per picture, as pdfimages lists them.
+std::vector<int> PdfPictures(const QString &Path)
+{
+    QProcess Images;
+    Images.start(QStringLiteral("pdfimages"), { QStringLiteral("-list"), Path });
+    if (!Images.waitForFinished(60000) || Images.exitCode() != 0)
+        return { -1 };
+    // Two lines of headings, then a line per picture starting with its page.
+    std::vector<int> Pages;
+    const QStringList Lines =
+            QString::fromUtf8(Images.readAllStandardOutput()).trimmed().split(u'\n');
+    for (qsizetype I = 2; I < Lines.size(); ++I)
+        Pages.push_back(Lines[I].simplified().section(u' ', 0, 0).toInt());
+    return Pages;
 }
 
 int PdfPages(const QString &Path)
@@ -140,6 +214,26 @@ std::vector<TRunMm> DarkRuns(const QImage &Image, bool AlongX, double Across, do
     return Found;
 }
 
+// Crop marks: 5 mm lines 1 mm off each corner of the part drawn, along its edges; whether each
+// is one run of 5 mm.
+bool CropMarksWhole(const QImage &Image, const TPrintPage &P)
+{
+    for (const double X : { P.X, P.X + P.Width })
+        for (const double Y : { P.Y, P.Y + P.Height }) {
+            const double Out = X == P.X ? -1 : 1, Down = Y == P.Y ? -1 : 1;
+            const double X1 = X + Out * 0.5, X2 = X + Out * 8;
+            const std::vector<TRunMm> Across =
+                    DarkRuns(Image, true, Y, std::min(X1, X2), std::max(X1, X2));
+            const double Y1 = Y + Down * 0.5, Y2 = Y + Down * 8;
+            const std::vector<TRunMm> Along =
+                    DarkRuns(Image, false, X, std::min(Y1, Y2), std::max(Y1, Y2));
+            if (Across.size() != 1 || Along.size() != 1 || std::abs(Across[0].Length() - 5) > 0.1
+                || std::abs(Along[0].Length() - 5) > 0.1)
+                return false;
+        }
+    return true;
+}
+
 // The layout the command makes for the grid map, as the core lays it out.
 TPrintLayout GridLayout(double Scale, bool Landscape, double Overlap, double Measured,
                         const TMapRect &Area)
@@ -191,6 +285,8 @@ private slots:
         QVERIFY(MakeGridPng(At(QStringLiteral("grid.png"))));
         QVERIFY(TestMaps::MakeGeoTiff(At(QStringLiteral("nodpi.tif")).toStdString(), 3067, 2,
                                       500000, 6700000));
+        QVERIFY(MakeGridPdf(At(QStringLiteral("grid.pdf")), true));
+        QVERIFY(MakeGridPdf(At(QStringLiteral("blank.pdf")), false));
         QFile Text(At(QStringLiteral("text.png")));
         QVERIFY(Text.open(QIODevice::WriteOnly));
         Text.write("not a picture\n");
@@ -285,24 +381,7 @@ private slots:
             if (PdfPage <= Overview)
                 continue;
             const TPrintPage &P = L.Pages[std::size_t(PdfPage - 1 - Overview)];
-            // Crop marks: 5 mm lines 1 mm off each corner of the part drawn, along its edges.
-            for (const double X : { P.X, P.X + P.Width })
-                for (const double Y : { P.Y, P.Y + P.Height }) {
-                    const double Out = X == P.X ? -1 : 1, Down = Y == P.Y ? -1 : 1;
-                    const auto Near = [](double A, double B) { return std::min(A, B); };
-                    const auto Far = [](double A, double B) { return std::max(A, B); };
-                    const double X1 = X + Out * 0.5, X2 = X + Out * 8;
-                    const std::vector<TRunMm> Across =
-                            DarkRuns(Image, true, Y, Near(X1, X2), Far(X1, X2));
-                    const double Y1 = Y + Down * 0.5, Y2 = Y + Down * 8;
-                    const std::vector<TRunMm> Along =
-                            DarkRuns(Image, false, X, Near(Y1, Y2), Far(Y1, Y2));
-                    QCOMPARE(int(Across.size()), 1);
-                    QCOMPARE(int(Along.size()), 1);
-                    QVERIFY2(std::abs(Across[0].Length() - 5) <= 0.1
-                                     && std::abs(Along[0].Length() - 5) <= 0.1,
-                             qPrintable(QString::fromStdString(P.Label)));
-                }
+            QVERIFY2(CropMarksWhole(Image, P), qPrintable(QString::fromStdString(P.Label)));
             // Where the next page's overlap begins: a tick above and below the frame, clear of
             // the page's label under it.
             if (P.Column + 1 < L.Columns) {
@@ -470,6 +549,8 @@ private slots:
         QCOMPARE(Run.Err, QString());
         QCOMPARE(Run.Status, 0);
         QCOMPARE(PdfPages(Pdf), 1);
+        // The page's own drawing, not a picture of it.
+        QCOMPARE(PdfPictures(Pdf), std::vector<int>());
         const QImage Image = RenderPage(Pdf, 1);
         QVERIFY(!Image.isNull());
         const double Shrink = 25000 / scale;
@@ -480,6 +561,163 @@ private slots:
         QVERIFY2(std::abs(Found[0].Length() - lineMm) <= 0.1,
                  qPrintable(QString::number(Found[0].Length())));
         QVERIFY(std::abs(Found[0].From - (PrintMarginMm + 30 * Shrink)) <= 0.1);
+    }
+
+    // A page turned by its /Rotate prints as it is shown, upright: the whole landscape sheet
+    // at 1:50 000 is 148.5 x 105 mm, its upright line 50 mm long where the turn puts it.
+    void turnedPdfPage()
+    {
+        const QString Map = At(QStringLiteral("turned.pdf")),
+                      Pdf = At(QStringLiteral("turned-out.pdf"));
+        QVERIFY(MakeTurnedPdf(Map));
+        const TRun Run = RunProgram(
+                { QStringLiteral("--print-map"), Map, QStringLiteral("--map-scale=1:25000"),
+                  QStringLiteral("--scale=1:50000"), QStringLiteral("--output"), Pdf });
+        QCOMPARE(Run.Err, QString());
+        QCOMPARE(Run.Status, 0);
+        QCOMPARE(PdfPictures(Pdf), std::vector<int>());
+        const QImage Image = RenderPage(Pdf, 1);
+        QVERIFY(!Image.isNull());
+        // The frame's corners: the sheet's part is 148.5 mm across.
+        TPrintPage Whole;
+        Whole.X = Whole.Y = PrintMarginMm;
+        Whole.Width = 148.5;
+        Whole.Height = 105;
+        QVERIFY(CropMarksWhole(Image, Whole));
+        const std::vector<TRunMm> Found = DarkRuns(Image, false, PrintMarginMm + (297 - 50) / 2.0,
+                                                   PrintMarginMm + 1, PrintMarginMm + 104);
+        QCOMPARE(int(Found.size()), 1);
+        QVERIFY2(std::abs(Found[0].Length() - 50) <= 0.1,
+                 qPrintable(QString::number(Found[0].Length())));
+        QVERIFY(std::abs(Found[0].From - (PrintMarginMm + 15)) <= 0.1);
+    }
+
+    // A vector page printed across pages: each page holds no picture (only the overview is
+    // one), draws its part true to size, and nothing of the map outside its part: outside the
+    // part the page is what the print of a blank map is, crop marks and words alike.
+    void vectorPageClipped_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("pages");
+        QTest::addRow("1:25 000 on one page") << 25000.0 << 1;
+        QTest::addRow("1:10 000 across pages") << 10000.0 << 4;
+    }
+    void vectorPageClipped()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, pages);
+        // 120 x 180 mm of the page, from (45 mm, 55 mm), in its points.
+        const TMapRect Area{ 45 * TestMaps::PointsPerMm, 55 * TestMaps::PointsPerMm,
+                             165 * TestMaps::PointsPerMm, 235 * TestMaps::PointsPerMm };
+        const auto Print = [&](const QString &Map) {
+            const QString Pdf = At(QStringLiteral("%1-%2.pdf").arg(Map).arg(scale));
+            const TRun Run =
+                    RunProgram({ QStringLiteral("--print-map"), At(Map + QStringLiteral(".pdf")),
+                                 QStringLiteral("--map-scale=1:25000"),
+                                 QStringLiteral("--scale=1:%1").arg(scale, 0, 'f', 0),
+                                 QStringLiteral("--area=%1,%2,%3,%4")
+                                         .arg(Area.X0, 0, 'f', 4)
+                                         .arg(Area.Y0, 0, 'f', 4)
+                                         .arg(Area.X1, 0, 'f', 4)
+                                         .arg(Area.Y1, 0, 'f', 4),
+                                 QStringLiteral("--output"), Pdf });
+            return Run.Status == 0 && Run.Err.isEmpty() ? Pdf : QString();
+        };
+        const QString Pdf = Print(QStringLiteral("grid")), Blank = Print(QStringLiteral("blank"));
+        QVERIFY(!Pdf.isEmpty() && !Blank.isEmpty());
+
+        TPrintRequest Q;
+        Q.Area = Area;
+        Q.MetresPerPixelX = Q.MetresPerPixelY = 25.4 / 72 * 25;
+        Q.Scale = scale;
+        Q.Paper = PrintPaperNamed("A4");
+        Q.Vector = true;
+        const TPrintLayout L = LayOutPrint(Q);
+        QCOMPARE(L.Problem, TPrintProblem::None);
+        QCOMPARE(L.PageCount(), pages);
+        const int Overview = pages > 1 ? 1 : 0;
+        QCOMPARE(PdfPages(Pdf), pages + Overview);
+        // The overview stays a picture, 150 dpi of the whole part; the pages are vectors.
+        QCOMPARE(PdfPictures(Pdf), Overview ? std::vector<int>{ 1 } : std::vector<int>());
+        // Every page says its scale.
+        const QString Words = PdfWords(Pdf).replace(u'\u00a0', u' ');
+        QCOMPARE(int(Words.count(QStringLiteral("Mittakaava 1:%1 000").arg(scale / 1000))),
+                 pages + Overview);
+
+        const double Apart = GridPdfMm * 25000 / scale;
+        double Worst = 0;
+        int Checked = 0;
+        for (int PdfPage = Overview + 1; PdfPage <= pages + Overview; ++PdfPage) {
+            const TPrintPage &P = L.Pages[std::size_t(PdfPage - 1 - Overview)];
+            const QImage Image = RenderPage(Pdf, PdfPage), Empty = RenderPage(Blank, PdfPage);
+            QVERIFY(!Image.isNull() && Image.size() == Empty.size());
+            // Outside the part (and a pixel of its edge's smoothing) the same as the blank's.
+            const QRectF Part(P.X * PxPerMm - 2, P.Y * PxPerMm - 2, P.Width * PxPerMm + 4,
+                              P.Height * PxPerMm + 4);
+            int Outside = 0, Differ = 0;
+            for (int Y = 0; Y < Image.height(); ++Y)
+                for (int X = 0; X < Image.width(); ++X)
+                    if (!Part.contains(X + 0.5, Y + 0.5)) {
+                        ++Outside;
+                        if (std::abs(qGray(Image.pixel(X, Y)) - qGray(Empty.pixel(X, Y))) > 32)
+                            ++Differ;
+                    }
+            QVERIFY(Outside > 0);
+            // And the page's own drawing is there: crop marks, the 100 mm check line.
+            QVERIFY(CropMarksWhole(Image, P));
+            const std::vector<TRunMm> Check =
+                    DarkRuns(Image, true, L.CheckY, L.CheckX - 2, L.CheckX + 102);
+            QCOMPARE(int(Check.size()), 1);
+            QVERIFY(std::abs(Check[0].Length() - 100) <= 0.1);
+            QVERIFY2(Differ == 0,
+                     qPrintable(QStringLiteral("%1: %2 pixels outside its part")
+                                        .arg(QString::fromStdString(P.Label))
+                                        .arg(Differ)));
+            // Inside, the grid's lines where the layout puts them, across a row between two
+            // lines and down a column between two.
+            for (const bool AlongX : { true, false }) {
+                const double MapFrom = (AlongX ? P.Map.X0 : P.Map.Y0) / TestMaps::PointsPerMm;
+                const double MapTo = (AlongX ? P.Map.X1 : P.Map.Y1) / TestMaps::PointsPerMm;
+                const double AcrossFrom = (AlongX ? P.Map.Y0 : P.Map.X0) / TestMaps::PointsPerMm;
+                const double Mm = (AlongX ? L.MmPerPixelX : L.MmPerPixelY) * TestMaps::PointsPerMm;
+                const double AcrossMm =
+                        (AlongX ? L.MmPerPixelY : L.MmPerPixelX) * TestMaps::PointsPerMm;
+                const double Edge = AlongX ? P.X : P.Y, AcrossEdge = AlongX ? P.Y : P.X;
+                const double Between = (std::floor(AcrossFrom / GridPdfMm) + 1.5) * GridPdfMm;
+                const double Across = AcrossEdge + (Between - AcrossFrom) * AcrossMm;
+                const std::vector<TRunMm> Found =
+                        DarkRuns(Image, AlongX, Across, Edge, Edge + (AlongX ? P.Width : P.Height));
+                // Lines cut by the part's edge are left out; every whole one is found.
+                const double End = Edge + (MapTo - MapFrom) * Mm, Half = 0.15 * 25000 / scale;
+                std::vector<double> Whole;
+                for (double Line = GridPdfMm; Line < 297; Line += GridPdfMm) {
+                    const double Centre = Edge + (Line - MapFrom) * Mm;
+                    if (Centre - Half > Edge + 0.2 && Centre + Half < End - 0.2)
+                        Whole.push_back(Centre);
+                }
+                QVERIFY(Whole.size() >= 2);
+                std::vector<double> Seen;
+                for (const TRunMm &Run : Found)
+                    if (Run.From > Edge + 0.1 && Run.To < End - 0.1)
+                        Seen.push_back(Run.Centre());
+                QCOMPARE(Seen.size(), Whole.size());
+                for (std::size_t I = 0; I < Seen.size(); ++I) {
+                    Worst = std::max(Worst, std::abs(Seen[I] - Whole[I]));
+                    QVERIFY2(std::abs(Seen[I] - Whole[I]) <= 0.1,
+                             qPrintable(QStringLiteral("%1: %2 mm, not %3")
+                                                .arg(QString::fromStdString(P.Label))
+                                                .arg(Seen[I])
+                                                .arg(Whole[I])));
+                    if (I > 0) {
+                        QVERIFY(std::abs(Seen[I] - Seen[I - 1] - Apart) <= 0.1);
+                        ++Checked;
+                    }
+                }
+            }
+        }
+        qInfo("1:%.0f: %d lengths between lines checked, each %.1f mm; a line off by at most "
+              "%.4f mm",
+              scale, Checked, Apart, Worst);
     }
 
     // A vector page drawn by a painter stays vector: the page holds no picture, and the line
@@ -544,6 +782,21 @@ private slots:
             QVERIFY(std::abs(Found[0].Length() - 100) <= 0.1);
             QVERIFY(std::abs(Found[0].From - (PrintMarginMm + 30)) <= 0.1);
         }
+    }
+
+    // A module of the interface before this one (a map module left from an older program) is
+    // refused as missing, by name, and never called.
+    void moduleOfAnotherVersionRefused()
+    {
+        const QString Old = QStringLiteral(MITTAKAAVA_OLD_MAP_MODULE);
+        const TRun Run = RunProgram({ QStringLiteral("--print-map"), At(QStringLiteral("grid.pdf")),
+                                      QStringLiteral("--map-scale=1:25000"),
+                                      QStringLiteral("--output"), At(QStringLiteral("old.pdf")) },
+                                    Old);
+        QCOMPARE(Run.Status, 2);
+        QVERIFY2(Run.Err.contains(QStringLiteral("karttamoduulia ei ole")), qPrintable(Run.Err));
+        QVERIFY2(Run.Err.contains(Old), qPrintable(Run.Err));
+        QVERIFY(!QFile::exists(At(QStringLiteral("old.pdf"))));
     }
 
     void helpSaysIt()
