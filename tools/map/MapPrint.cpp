@@ -201,8 +201,8 @@ QString PrintScaleText(double Scale)
     return ScaleText(Scale);
 }
 
-std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const TPrintWords &Words,
-                        const TVectorPainter &Vector)
+QByteArray MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const TPrintWords &Words,
+                       const TVectorPainter &Vector)
 {
     const TPrintLayout &L = Job.Layout;
     if (L.Problem != TPrintProblem::None || L.Pages.empty())
@@ -269,13 +269,15 @@ std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const T
         }
         Painter.end();
     }
-    return Bytes.toStdString();
+    return Bytes;
 }
 
 void SaveMapPrint(const QString &Path, const TPrintJob &Job, const TRegionReader &Read,
                   const TVectorPainter &Vector, const TFileCalls &Calls)
 {
-    WriteWholeFile(Path.toStdString(), MapPrintPdf(Job, Read, PrintWords(), Vector), Calls);
+    const QByteArray Bytes = MapPrintPdf(Job, Read, PrintWords(), Vector);
+    WriteWholeFile(Path.toStdString(),
+                   std::string_view(Bytes.constData(), std::size_t(Bytes.size())), Calls);
 }
 
 QString PrintProblemText(const TPrintLayout &L)

@@ -8,6 +8,7 @@
 #include "core/FileWriter.h"
 #include "tools/map/PrintLayout.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -65,9 +66,10 @@ struct TPrintJob
 };
 
 // The PDF's bytes; std::runtime_error when the map cannot be read for a page (the region
-// reading returned nothing) or the PDF cannot be begun. Layout must have no problem.
-std::string MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const TPrintWords &Words,
-                        const TVectorPainter &Vector = {});
+// reading returned nothing) or the PDF cannot be begun. Layout must have no problem. Held once:
+// a print of many pages runs to hundreds of megabytes.
+QByteArray MapPrintPdf(const TPrintJob &Job, const TRegionReader &Read, const TPrintWords &Words,
+                       const TVectorPainter &Vector = {});
 
 // MapPrintPdf written to Path whole or not at all (EFileWrite).
 void SaveMapPrint(const QString &Path, const TPrintJob &Job, const TRegionReader &Read,

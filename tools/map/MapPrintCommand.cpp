@@ -268,7 +268,7 @@ int RunMapPrintCommand(const TMapPrintOptions &Options, TTranslations &Texts,
     Job.MercatorLatitude = State.MercatorLatitude;
     Job.MeasuredMm = State.MeasuredField.Value();
     Job.Title = QFileInfo(Name).fileName();
-    std::string Bytes;
+    QByteArray Bytes;
     try {
         Bytes = MapPrintPdf(Job, RegionReaderOf(*Opened.File), PrintWords(),
                             VectorPainterOf(*Opened.File));
@@ -277,7 +277,8 @@ int RunMapPrintCommand(const TMapPrintOptions &Options, TTranslations &Texts,
         return 2;
     }
     try {
-        WriteWholeFile(*Options.Output, Bytes, Calls);
+        WriteWholeFile(*Options.Output,
+                       std::string_view(Bytes.constData(), std::size_t(Bytes.size())), Calls);
     } catch (const EFileWrite &Error) {
         PrintLine(Texts.Text(Context, Failed).arg(FileWriteText(Error)));
         return 1;

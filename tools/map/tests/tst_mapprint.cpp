@@ -762,7 +762,7 @@ private slots:
         const QString Pdf = At(QStringLiteral("vector-%1.pdf").arg(draws));
         QFile Out(Pdf);
         QVERIFY(Out.open(QIODevice::WriteOnly));
-        Out.write(QByteArray::fromStdString(MapPrintPdf(Job, White, PrintWords(), Painter)));
+        Out.write(MapPrintPdf(Job, White, PrintWords(), Painter));
         Out.close();
         // Declined: the page read as pixels at 600 dpi, in bands.
         QVERIFY(draws ? Read == 0 : Read >= 1);
