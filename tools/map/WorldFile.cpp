@@ -94,7 +94,7 @@ TWorldFileReading ReadWorldFile(std::string_view Text)
     if (!(Area != 0) || !std::isfinite(Area) || !std::isfinite(Transform.X0)
         || !std::isfinite(Transform.Y0)) {
         Reading.Problem = std::isfinite(Area) && Area == 0 ? TWorldFileProblem::NoArea
-                                                           : TWorldFileProblem::NotFinite;
+                                                           : TWorldFileProblem::OutOfRange;
         return Reading;
     }
     Reading.Transform = Transform;

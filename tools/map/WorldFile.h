@@ -46,6 +46,9 @@ enum class TWorldFileProblem {
     NotANumber, // a line that is not one number (Line says which)
     NotFinite, // a number beyond the range of doubles, or infinite (Line says which)
     NoArea, // A*E - B*D is 0: the pixels would cover nothing, lengths could not be measured
+    // Every number finite, but together beyond the range of doubles (A*E - B*D, or the corner
+    // from the pixel centre): no one line is at fault.
+    OutOfRange,
 };
 
 struct TWorldFileReading

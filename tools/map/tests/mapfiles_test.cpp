@@ -81,6 +81,9 @@ const TWorldRow WorldRows[] = {
     { "infinite", "2\n0\n0\n-2\ninf\n1\n", TWorldFileProblem::NotFinite, 5 },
     { "not a number", "2\n0\n0\n-2\nnan\n1\n", TWorldFileProblem::NotFinite, 5 },
     { "pixels of no width", "0\n0\n0\n-2\n1\n1\n", TWorldFileProblem::NoArea },
+    // Found by fuzzing: each number finite, the area of a pixel not.
+    { "terms beyond the range together", "2\n0\n-2\n1e308\n309\n1\n",
+      TWorldFileProblem::OutOfRange },
     { "rotation that folds the pixels flat", "1\n1\n1\n1\n0\n0\n", TWorldFileProblem::NoArea },
     { "too long", std::string(MaxWorldFileBytes + 1, '\n'), TWorldFileProblem::TooLong },
     { "as long as may be",
