@@ -6,6 +6,7 @@
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
 #include "tests/support/AccessLetters.h"
+#include "tests/support/FileTargets.h"
 #include "tests/support/ShownWindow.h"
 #include "tools/scalebar/FormMittakaavajana.h"
 
@@ -30,45 +31,6 @@ ssize_t FullDiskWrite(int, const void *, std::size_t)
 {
     errno = ENOSPC;
     return -1;
-}
-
-// A small filesystem of Size mounted at Path for as long as this lives (root only).
-class TScopedTmpfs
-{
-public:
-    TScopedTmpfs(const QString &Path, const QString &Size) : FPath(Path)
-    {
-        FMounted = QProcess::execute(QStringLiteral("mount"),
-                                     { QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                       QStringLiteral("-o"), QStringLiteral("size=") + Size,
-                                       QStringLiteral("tmpfs"), Path })
-                == 0;
-    }
-    ~TScopedTmpfs()
-    {
-        if (FMounted)
-            QProcess::execute(QStringLiteral("umount"), { FPath });
-    }
-    TScopedTmpfs(const TScopedTmpfs &) = delete;
-    TScopedTmpfs &operator=(const TScopedTmpfs &) = delete;
-    bool Mounted() const { return FMounted; }
-
-private:
-    QString FPath;
-    bool FMounted = false;
-};
-
-// The device a link points to in the tests: as root a node of /dev/full's own in Folder, so
-// that a save that replaced devices would replace only the test's; otherwise /dev/full,
-// which a user cannot replace.
-QString FullDevice(const QTemporaryDir &Folder)
-{
-    const QString Node = Folder.filePath(QStringLiteral("full-device"));
-    if (::geteuid() != 0)
-        return QStringLiteral("/dev/full");
-    if (!QFileInfo::exists(Node))
-        ::mknod(QFile::encodeName(Node).constData(), S_IFCHR | 0666, ::makedev(1, 7));
-    return Node;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/FileWriter.h"
 #include "language/Language.h"
 #include "numtext/DoubleSt.h"
+#include "tests/support/FileTargets.h"
 #include "tools/scalebar/ScaleBar.h"
 #include "tools/scalebar/ScaleBarCommand.h"
 #include "tools/scalebar/ScaleBarFile.h"
@@ -124,36 +125,6 @@ bool IsRoot()
     return ::geteuid() == 0;
 }
 
-// A small filesystem of Size mounted at Path for as long as this lives (root only); Options
-// beside the size ("ro").
-class TScopedTmpfs
-{
-public:
-    TScopedTmpfs(const QString &Path, const QString &Size, const QString &Options = {})
-        : FPath(Path)
-    {
-        QString All = QStringLiteral("size=") + Size;
-        if (!Options.isEmpty())
-            All += u',' + Options;
-        FMounted = QProcess::execute(QStringLiteral("mount"),
-                                     { QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                       QStringLiteral("-o"), All, QStringLiteral("tmpfs"), Path })
-                == 0;
-    }
-    ~TScopedTmpfs()
-    {
-        if (FMounted)
-            QProcess::execute(QStringLiteral("umount"), { FPath });
-    }
-    TScopedTmpfs(const TScopedTmpfs &) = delete;
-    TScopedTmpfs &operator=(const TScopedTmpfs &) = delete;
-    bool Mounted() const { return FMounted; }
-
-private:
-    QString FPath;
-    bool FMounted = false;
-};
-
 // The kind of file at Path, the link itself not followed.
 char KindAt(const QString &Path)
 {
@@ -192,19 +163,6 @@ QString StandardError(TRunIt Run)
     ::close(Saved);
     Capture.seek(0);
     return QString::fromLocal8Bit(Capture.readAll());
-}
-
-// The device a link points to in the tests: as root a node of /dev/full's own in Folder, so
-// that a save that replaced devices would replace only the test's; otherwise /dev/full,
-// which a user cannot replace.
-QString FullDevice(const QTemporaryDir &Folder)
-{
-    const QString Node = Folder.filePath(QStringLiteral("full-device"));
-    if (::geteuid() != 0)
-        return QStringLiteral("/dev/full");
-    if (!QFileInfo::exists(Node))
-        ::mknod(QFile::encodeName(Node).constData(), S_IFCHR | 0666, ::makedev(1, 7));
-    return Node;
 }
 
 } // namespace
